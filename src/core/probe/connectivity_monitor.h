@@ -1,0 +1,31 @@
+#pragma once
+
+#include "models/app_settings.h"
+#include "models/service_config.h"
+#include "probe/check_result.h"
+#include "probe/port_checker.h"
+#include <QSet>
+#include <memory>
+#include <qcoro/qcorotask.h>
+
+class Clock;
+
+// The Internet verdict (cached 3 s, one shared probe for all callers) and the evaluation of one
+// service (retry once, consult the verdict before blaming the service).
+class ConnectivityMonitor {
+public:
+    ConnectivityMonitor(std::shared_ptr<Clock> clock, std::shared_ptr<PortChecker> checker);
+    ~ConnectivityMonitor();
+
+    QCoro::Task<InternetVerdict> verdict(AppSettings settings, bool force = false);
+    QCoro::Task<ServiceEvaluation> evaluateService(ServiceConfig config, AppSettings settings);
+    bool recentlyUnstable() const;
+
+    std::optional<InternetVerdict> lastVerdict() const;
+    const QSet<QString>& answeredServers() const;
+    const QSet<QString>& resolvedHosts() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
