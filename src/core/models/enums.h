@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <optional>
+#include <string_view>
 
 // Enumerations persisted by member name. Declaration order is the order of the names tables
 // below; the stored form uses the names only.

@@ -1,0 +1,46 @@
+#include "models/incident.h"
+
+#include "models/json_field.h"
+#include "models/record_reader.h"
+
+qint64 Incident::duration(qint64 nowMs) const {
+    return endMs.value_or(nowMs) - startMs;
+}
+
+Incident Incident::internet(qint64 startMs) {
+    Incident i;
+    i.id = QStringLiteral("internet-") + QString::number(startMs);
+    i.serviceId = QString::fromLatin1(kInternetServiceId);
+    i.startMs = startMs;
+    i.kind = IncidentKind::internet;
+    return i;
+}
+
+Incident Incident::fromJson(const Json& object) {
+    const RecordReader r(object, "Incident");
+    Incident i;
+    i.id = r.requiredText("id");
+    i.serviceId = r.requiredText("serviceId");
+    i.serviceName = r.text("serviceName");
+    i.target = r.text("target");
+    i.startMs = r.requiredInt64("startMs");
+    i.endMs = r.optionalInt64("endMs");
+    i.acknowledged = r.boolean("acknowledged", false);
+    i.archived = r.boolean("archived", false);
+    i.kind = r.lenientEnum("kind", IncidentKind::service);
+    return i;
+}
+
+Json Incident::toJson() const {
+    Json j = Json::object();
+    j["id"] = jsonField(id);
+    j["serviceId"] = jsonField(serviceId);
+    j["serviceName"] = jsonField(serviceName);
+    j["target"] = jsonField(target);
+    j["startMs"] = startMs;
+    j["endMs"] = jsonField(endMs);
+    j["acknowledged"] = acknowledged;
+    j["archived"] = archived;
+    j["kind"] = enumName(kind);
+    return j;
+}

@@ -1,0 +1,31 @@
+#include "models/json_list.h"
+
+#include "models/json_error.h"
+
+Json parseJsonText(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    try {
+        return Json::parse(utf8.constBegin(), utf8.constEnd());
+    } catch (const Json::exception& e) {
+        throw JsonReadError(std::string("not valid JSON: ") + e.what());
+    }
+}
+
+QString jsonText(const Json& value) {
+    // Replace rather than throw: a stray byte in a name must not stop a save.
+    const std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QList<Json> decodeJsonList(const std::optional<QString>& text) {
+    if (!text || text->isEmpty())
+        return {};
+    Json value = parseJsonText(*text);
+    if (!value.is_array())
+        return {};
+    QList<Json> list;
+    list.reserve(static_cast<qsizetype>(value.size()));
+    for (auto& item : value)
+        list.append(std::move(item));
+    return list;
+}
