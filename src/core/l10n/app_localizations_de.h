@@ -1,0 +1,8 @@
+#pragma once
+
+#include "l10n/app_localizations.h"
+
+class AppLocalizationsDe final : public AppLocalizations {
+public:
+#include "l10n/app_localizations_overrides.inc"
+};

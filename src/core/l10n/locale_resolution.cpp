@@ -1,0 +1,36 @@
+#include "l10n/locale_resolution.h"
+
+#include "l10n/lookup_app_localizations.h"
+#include <QLocale>
+
+namespace {
+
+const QString kEnglish = QStringLiteral("en");
+
+} // namespace
+
+QString resolveUiLanguage(const QString& localeCode, const QStringList& systemPreferredLanguages) {
+    if (!localeCode.isEmpty()) {
+        // The settings offer exactly the four codes; anything else was not chosen by the user.
+        return supportedLanguages().contains(localeCode) ? localeCode : kEnglish;
+    }
+    if (systemPreferredLanguages.isEmpty()) {
+        return kEnglish;
+    }
+    const QString requested = languageCodeOf(systemPreferredLanguages.first());
+    for (const QString& language : supportedLanguages()) {
+        if (language == requested) {
+            return language;
+        }
+    }
+    return kEnglish;
+}
+
+QString catalogueLanguage(const QString& localeCode, const QString& systemLocaleName) {
+    return resolveUiLanguage(
+        localeCode, systemLocaleName.isEmpty() ? QStringList{} : QStringList{systemLocaleName});
+}
+
+std::unique_ptr<AppLocalizations> catalogueOutsideUi(const QString& localeCode) {
+    return lookupAppLocalizationsOrEnglish(catalogueLanguage(localeCode, QLocale::system().name()));
+}

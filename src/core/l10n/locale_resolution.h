@@ -1,0 +1,21 @@
+#pragma once
+
+#include "l10n/app_localizations.h"
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// Language of the user interface: the user's choice (AppSettings.localeCode) when set, else
+// the first of the system's preferred languages (the rest of the list is never looked at).
+// Region and script of the system language are ignored. Returns "de", "en", "es" or "pl";
+// English when nothing matches. A stored choice other than the four codes (a hand-edited
+// store) also gives English.
+QString resolveUiLanguage(const QString& localeCode, const QStringList& systemPreferredLanguages);
+
+// Language of the catalogue for callers outside the user interface (background round,
+// keep-alive texts, tray labels): the user's choice when set, else the language of the
+// system's primary locale (for example "de_AT"). Agrees with resolveUiLanguage.
+QString catalogueLanguage(const QString& localeCode, const QString& systemLocaleName);
+
+// The catalogue of catalogueLanguage with this machine's current primary locale.
+std::unique_ptr<AppLocalizations> catalogueOutsideUi(const QString& localeCode);
