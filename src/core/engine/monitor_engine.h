@@ -1,0 +1,202 @@
+#pragma once
+
+#include "engine/outage_rules.h"
+#include "models/app_settings.h"
+#include "models/incident.h"
+#include "models/internet_runtime.h"
+#include "models/log_entry.h"
+#include "models/service_config.h"
+#include "models/service_runtime.h"
+#include "probe/check_result.h"
+#include <QHash>
+#include <QList>
+#include <QLocale>
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+class AppLocalizations;
+class Clock;
+class ClockTimer;
+class ConnectivityMonitor;
+class KeyValueStore;
+class PortChecker;
+class Storage;
+
+// A write to the store that failed. Monitoring goes on; the views can tell the user.
+struct StoreFailure {
+    QString key;     // storage key that could not be written
+    QString message; // the store's error text
+    qint64 atMs = 0;
+};
+
+// The single owner of the services, their runtimes, the incidents, the event log, the settings,
+// the Internet runtime and every timer. Views read it and call its operations; every change ends
+// with changed(), delivered synchronously to the listeners in the order they connected.
+//
+// Storage writes never throw out of the engine: a failed write leaves the in-memory change in
+// place, is remembered (lastStoreError) and the operation carries on, so monitoring never stops.
+// Runtimes are saved coalesced (at most once per second, and at flush()); incidents, the log,
+// the services, the settings and the Internet runtime are saved at once when they change.
+class MonitorEngine : public QObject {
+    Q_OBJECT
+public:
+    MonitorEngine(std::shared_ptr<KeyValueStore> store, std::shared_ptr<Clock> clock,
+                  std::shared_ptr<PortChecker> checker, QObject* parent = nullptr);
+    ~MonitorEngine() override; // flushes pending runtime writes
+
+    // --- Start-up ------------------------------------------------------------------------------
+    // Loads the stored state and starts monitoring, or starts waiting for a background round
+    // that is still marked as running. Runs once; later calls return at once.
+    void init();
+    // Waits for a background round to end, reloads everything and starts monitoring. Does
+    // nothing unless deferring. Completes early when a newer resume starts.
+    QCoro::Task<> resumeFromBackground();
+
+    // --- Read access for views (do not keep references across changes) --------------------------
+    const QList<ServiceConfig>& services() const { return services_; }
+    const AppSettings& settings() const { return settings_; }
+    const QList<Incident>& incidents() const { return incidents_; }
+    const QList<LogEntry>& logs() const { return log_; }
+    const QHash<QString, ServiceRuntime>& runtimes() const { return runtimes_; }
+    const InternetRuntime& internetRuntime() const { return internetRuntime_; }
+    // The service's runtime; a fresh one (status unknown) is created and kept if missing.
+    ServiceRuntime& runtimeFor(const QString& id);
+    // The service's runtime without creating one.
+    const ServiceRuntime* findRuntime(const QString& id) const;
+    const ServiceConfig* serviceById(const QString& id) const;
+    bool isInitialised() const { return initialised_; }
+    bool isDeferring() const { return deferring_; }
+    bool internetWatchActive() const { return internetWatchActive_; }
+    bool checkInFlight(const QString& id) const { return checksInFlight_.contains(id); }
+    // The status without the transient "checking" of a running check.
+    ServiceStatus settledStatus(const QString& id) const;
+    ConnectivityMonitor& connectivityMonitor() { return *monitor_; }
+    const AppLocalizations& localizations() const { return *texts_; }
+
+    // Storage keys that could not be read at start-up, and the backup keys their text was
+    // copied to ("<key>.unreadable-<ms>"). Empty when everything was readable.
+    QStringList unreadableBackups() const { return unreadableBackups_; }
+    // The most recent failed store write while some key is still unsaved; absent once every key
+    // that failed has been written successfully again.
+    std::optional<StoreFailure> lastStoreError() const { return lastStoreError_; }
+
+    // --- Listeners -------------------------------------------------------------------------------
+    // Same as connecting to changed(); kept for callers that are not QObjects.
+    QMetaObject::Connection addListener(std::function<void()> listener);
+    void removeListener(const QMetaObject::Connection& connection);
+
+    // --- Alarms ------------------------------------------------------------------------------------
+    bool alarmActive(const QString& id) const;
+    void acknowledgeAlarm(const QString& id);
+
+    // --- Editing operations -------------------------------------------------------------------------
+    void addService(const ServiceConfig& config);
+    void updateService(const ServiceConfig& config);
+    void deleteService(const QString& id);
+    void reorderService(int oldIndex, int newIndex);
+    // The order in which the services page shows services; the stored order is not changed.
+    QList<ServiceConfig> orderedServices() const;
+    void clearIncidents(bool archived);
+    void deleteIncident(const QString& id);
+    void setIncidentArchived(const QString& id, bool archived);
+    void acknowledgeIncident(const QString& id);
+    void clearLogs();
+    void updateSettings(const AppSettings& settings);
+    // Language of the engine's notification texts; English when there is no catalogue for it.
+    // Nothing is saved, nobody is notified.
+    void setLocale(const QLocale& locale);
+
+    // Writes pending runtime changes now (also done on QCoreApplication::aboutToQuit).
+    void flush();
+
+    // Coalescing period of runtime writes.
+    static constexpr qint64 kRuntimeFlushDelayMs = 1000;
+
+signals:
+    void changed();
+    // lastStoreError() changed (a write failed, or every failed key was written again).
+    void storeErrorChanged();
+
+private:
+    // Start-up and resume.
+    void _loadMonitoringState(bool persistRepairs = true);
+    bool _backgroundRoundRunning();
+    void _logMonitoringStarted();
+    void _startMonitoring();
+    // Check cycle.
+    void _scheduleCheck(const QString& id, qint64 delayMs);
+    QCoro::Task<> _runCheck(QString id);
+    void _applyTransition(const ServiceConfig& config, const QString& id, ServiceStatus previous,
+                          ServiceStatus status);
+    void _persistRuntime();
+    void _log(const LogEntry& entry);
+    const ServiceConfig* _serviceById(const QString& id) const;
+    Incident* _incidentById(const QString& id);
+    ServiceStatus _settledStatus(const QString& id) const;
+    // Alarms.
+    void _fireDownAlarm(const ServiceConfig& config);
+    void _startAlarmRepeat(const ServiceConfig& config);
+    void _ensureAlarm(const ServiceConfig& config);
+    void _stopAlarm(const QString& id);
+    void _alarmTick(const QString& id);
+    // Internet watch.
+    void _applyInternetVerdict(const std::optional<InternetVerdict>& verdict);
+    void _syncInternetWatch();
+    QCoro::Task<> _runInternetCheck();
+    void _scheduleInternetCheck();
+    bool _internetWatchWanted() const;
+
+    // Helpers.
+    void _notify();
+    void _rebuildServiceIndex();
+    void _show(const PendingNotification& notification);
+    void _cancelCheckTimer(const QString& id);
+    void _flushRuntimes();
+    void _saveIncidents();
+    void _saveLogs();
+    void _saveServices();
+    void _saveSettings();
+    void _saveInternetRuntime();
+    // Runs one storage write; a StoreError is remembered instead of thrown.
+    bool _write(const char* key, const std::function<void()>& write);
+
+    std::shared_ptr<KeyValueStore> store_;
+    std::unique_ptr<Storage> storage_;
+    std::shared_ptr<Clock> clock_;
+    std::shared_ptr<PortChecker> checker_;
+    std::shared_ptr<ConnectivityMonitor> monitor_;
+    // Cleared on destruction so that suspended coroutines can tell the engine is gone.
+    std::shared_ptr<bool> alive_;
+
+    QList<ServiceConfig> services_;
+    QHash<QString, int> serviceIndex_; // id -> position of the first service with that id
+    AppSettings settings_;
+    QList<Incident> incidents_;
+    QList<LogEntry> log_;
+    QHash<QString, ServiceRuntime> runtimes_;
+    InternetRuntime internetRuntime_;
+    QHash<QString, std::shared_ptr<ClockTimer>> checkTimers_;
+    QHash<QString, std::shared_ptr<ClockTimer>> alarmTimers_;
+    QSet<QString> checksInFlight_;
+    QHash<QString, ServiceStatus> statusBeforeCheck_;
+    std::unique_ptr<ClockTimer> internetTimer_;
+    bool internetWatchActive_ = false;
+    quint64 resumeGeneration_ = 0;
+    QHash<QString, quint64> editGeneration_;
+    bool deferring_ = false;
+    bool startLogged_ = false;
+    bool initialised_ = false;
+    const AppLocalizations* texts_ = nullptr;
+
+    std::unique_ptr<ClockTimer> runtimeFlushTimer_;
+    bool runtimesDirty_ = false;
+
+    QStringList unreadableBackups_;
+    std::optional<StoreFailure> lastStoreError_;
+    QSet<QString> failingKeys_;
+};
