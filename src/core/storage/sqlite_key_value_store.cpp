@@ -1,0 +1,134 @@
+#include "storage/sqlite_key_value_store.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+[[noreturn]] void throwStoreError(const QString& message) {
+    throw StoreError(message.toStdString());
+}
+
+// Creates the folder private to the user when it does not exist yet.
+void ensureFolder(const QString& folder) {
+    const QByteArray native = QFile::encodeName(folder);
+    if (QFileInfo(folder).isDir())
+        return;
+    if (!QDir().mkpath(folder))
+        throwStoreError(QStringLiteral("cannot create the data folder %1").arg(folder));
+    ::chmod(native.constData(), 0700);
+}
+
+// Creates an empty file with mode 0600 before SQLite opens it, so that it is never readable by
+// others, and tightens the mode of an existing file.
+void ensurePrivateFile(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throwStoreError(QStringLiteral("cannot open %1: %2")
+                            .arg(path, QString::fromLocal8Bit(strerror(errno))));
+    ::fchmod(fd, 0600);
+    ::close(fd);
+}
+
+QString columnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    const int size = sqlite3_column_bytes(statement, column);
+    return QString::fromUtf8(text, size);
+}
+
+} // namespace
+
+SqliteKeyValueStore::SqliteKeyValueStore(const QString& path) : path_(path) {
+    ensureFolder(QFileInfo(path).absolutePath());
+    ensurePrivateFile(path);
+    const QByteArray native = QFile::encodeName(path);
+    if (sqlite3_open_v2(native.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK) {
+        const QString reason = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString();
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throwStoreError(QStringLiteral("cannot open the store %1: %2").arg(path, reason));
+    }
+    try {
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        exec("PRAGMA journal_mode=WAL", "switch to WAL");
+        // In WAL mode NORMAL keeps every commit atomic; only a power cut may lose the last ones.
+        exec("PRAGMA synchronous=NORMAL", "set synchronous mode");
+        exec("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)",
+             "create the table");
+        if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv(key, value) VALUES(?1, ?2)", -1,
+                               &upsert_, nullptr) != SQLITE_OK ||
+            sqlite3_prepare_v2(db_, "SELECT key, value FROM kv", -1, &selectAll_, nullptr) !=
+                SQLITE_OK)
+            fail("prepare statements");
+        reload();
+    } catch (...) {
+        sqlite3_finalize(upsert_);
+        sqlite3_finalize(selectAll_);
+        sqlite3_close(db_);
+        throw;
+    }
+}
+
+SqliteKeyValueStore::~SqliteKeyValueStore() {
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(selectAll_);
+    sqlite3_close(db_);
+}
+
+QString SqliteKeyValueStore::defaultPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/vigilo/vigilo.db");
+}
+
+void SqliteKeyValueStore::fail(const char* action) const {
+    throwStoreError(
+        QStringLiteral("store %1: cannot %2: %3")
+            .arg(path_, QString::fromLatin1(action), QString::fromUtf8(sqlite3_errmsg(db_))));
+}
+
+void SqliteKeyValueStore::exec(const char* sql, const char* action) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(action);
+}
+
+std::optional<QString> SqliteKeyValueStore::getString(const QString& key) {
+    const auto it = cache_.constFind(key);
+    if (it == cache_.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+void SqliteKeyValueStore::setString(const QString& key, const QString& value) {
+    const QByteArray k = key.toUtf8();
+    const QByteArray v = value.toUtf8();
+    sqlite3_reset(upsert_);
+    sqlite3_bind_text(upsert_, 1, k.constData(), static_cast<int>(k.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(upsert_, 2, v.constData(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(upsert_) != SQLITE_DONE)
+        fail("write a value");
+    sqlite3_reset(upsert_);
+    cache_.insert(key, value);
+}
+
+void SqliteKeyValueStore::reload() {
+    QHash<QString, QString> fresh;
+    sqlite3_reset(selectAll_);
+    int rc;
+    while ((rc = sqlite3_step(selectAll_)) == SQLITE_ROW)
+        fresh.insert(columnText(selectAll_, 0), columnText(selectAll_, 1));
+    if (rc != SQLITE_DONE)
+        fail("read the values");
+    sqlite3_reset(selectAll_);
+    cache_ = std::move(fresh);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "storage/key_value_store.h"
+#include <QHash>
+#include <QString>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The program's preference store: one SQLite file with a table kv(key, value). Values are
+// cached in memory when the store opens and on reload(); setString writes through, one key per
+// statement, so a killed process leaves every key either old or new. WAL and a busy time-out let
+// the program and a background round use the file at the same time. The file is private to the
+// user (mode 0600, folder 0700 when created here).
+class SqliteKeyValueStore : public KeyValueStore {
+public:
+    // Opens or creates the file; throws StoreError.
+    explicit SqliteKeyValueStore(const QString& path);
+    ~SqliteKeyValueStore() override;
+    SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
+    SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
+
+    // $XDG_DATA_HOME/vigilo/vigilo.db, by default ~/.local/share/vigilo/vigilo.db.
+    static QString defaultPath();
+
+    std::optional<QString> getString(const QString& key) override;
+    void setString(const QString& key, const QString& value) override;
+    void reload() override;
+
+    const QString& path() const { return path_; }
+
+private:
+    [[noreturn]] void fail(const char* action) const;
+    void exec(const char* sql, const char* action);
+
+    QString path_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* selectAll_ = nullptr;
+    QHash<QString, QString> cache_;
+};
