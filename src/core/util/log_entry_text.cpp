@@ -1,0 +1,43 @@
+#include "util/log_entry_text.h"
+
+#include "util/duration_format.h"
+
+namespace {
+
+// The service as named inside a sentence: „NAS“ (nas.lan:445) in German, or the target alone
+// when the service has no name.
+QString _service(const LogEntry& entry, const AppLocalizations& l10n) {
+    if (entry.serviceName.trimmed().isEmpty()) {
+        return entry.target;
+    }
+    return l10n.logQuoteOpen() + entry.serviceName + l10n.logQuoteClose() + QStringLiteral(" (") +
+           entry.target + u')';
+}
+
+QString duration(const LogEntry& entry) {
+    return formatDurationSeconds(entry.durationSeconds);
+}
+
+} // namespace
+
+QString logEntryText(const LogEntry& entry, const AppLocalizations& l10n) {
+    switch (entry.type) {
+    case LogType::serviceDown:
+        return l10n.logServiceDown(_service(entry, l10n));
+    case LogType::serviceUp:
+        return l10n.logServiceUp(_service(entry, l10n), duration(entry));
+    case LogType::networkDown:
+        return l10n.logNetworkDown(_service(entry, l10n));
+    case LogType::monitoringStarted:
+        return l10n.logMonitoringStarted();
+    case LogType::monitoringStopped:
+        return l10n.logMonitoringStopped();
+    case LogType::internetDown:
+        return l10n.logInternetDown();
+    case LogType::internetUp:
+        return l10n.logInternetUp(duration(entry));
+    case LogType::servicePaused:
+        return l10n.logServicePaused(_service(entry, l10n), duration(entry));
+    }
+    return QString();
+}
