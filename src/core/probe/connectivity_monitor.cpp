@@ -1,0 +1,187 @@
+#include "probe/connectivity_monitor.h"
+
+#include "clock/clock.h"
+#include "probe/shared_result.h"
+
+namespace {
+
+constexpr qint64 kVerdictCacheMs = 3000;
+constexpr qint64 kUnstableWindowMs = 30'000;
+
+} // namespace
+
+// Everything the coroutines touch lives here and is shared with them, so a monitor destroyed
+// while an evaluation or a probe is still running leaves nothing dangling.
+namespace {
+
+struct State {
+    std::shared_ptr<Clock> clock;
+    std::shared_ptr<PortChecker> checker;
+    std::optional<InternetVerdict> lastVerdict;
+    std::shared_ptr<SharedResult<InternetVerdict>> pending;
+    std::optional<qint64> lastTroubleMs;
+    QSet<QString> answeredServers;
+    QSet<QString> resolvedHosts;
+
+    qint64 _now() const { return clock->nowMs(); }
+
+    bool recentlyUnstable() const {
+        return lastTroubleMs && _now() - *lastTroubleMs < kUnstableWindowMs;
+    }
+
+    InternetVerdict _record(InternetState state) {
+        const InternetVerdict made{state, _now()};
+        if (state != InternetState::online)
+            lastTroubleMs = made.atMs;
+        lastVerdict = made;
+        return made;
+    }
+
+    void _noteResolution(const QString& host, const CheckResult& result) {
+        if (result.failure != CheckFailure::dnsFailure)
+            resolvedHosts.insert(host);
+    }
+
+    static QCoro::Task<InternetVerdict> _probe(std::shared_ptr<State> d, AppSettings settings);
+    static QCoro::Task<> _runPending(std::shared_ptr<State> d, AppSettings settings,
+                                     std::shared_ptr<SharedResult<InternetVerdict>> pending);
+    static QCoro::Task<InternetVerdict> verdict(std::shared_ptr<State> d, AppSettings settings,
+                                                bool force);
+    static QCoro::Task<ServiceEvaluation>
+    evaluateService(std::shared_ptr<State> d, ServiceConfig config, AppSettings settings);
+};
+
+} // namespace
+
+struct ConnectivityMonitor::Private {
+    std::shared_ptr<State> state;
+};
+
+QCoro::Task<InternetVerdict> State::_probe(std::shared_ptr<State> d, AppSettings settings) {
+    const qint64 timeoutMs = clampedConnectTimeoutMs(settings.connectTimeoutSeconds);
+    const std::optional<bool> hasInterface = co_await d->checker->hasNetworkInterface();
+    if (hasInterface.has_value() && !*hasInterface)
+        co_return d->_record(InternetState::offline);
+    if (settings.reliableServers.isEmpty())
+        co_return d->_record(InternetState::online);
+
+    // All servers at once: the tasks start eagerly and are collected in list order.
+    std::vector<QCoro::Task<CheckResult>> probes;
+    probes.reserve(settings.reliableServers.size());
+    for (const ReliableServer& server : settings.reliableServers)
+        probes.push_back(d->checker->check(server.host, server.port, timeoutMs));
+    std::vector<CheckResult> results;
+    results.reserve(probes.size());
+    for (auto& probe : probes)
+        results.push_back(co_await probe);
+
+    int counted = 0;
+    int answered = 0;
+    for (qsizetype i = 0; i < settings.reliableServers.size(); ++i) {
+        const QString key = settings.reliableServers[i].key();
+        const bool ok = results[static_cast<size_t>(i)].ok;
+        if (ok)
+            d->answeredServers.insert(key);
+        if (!d->answeredServers.contains(key))
+            continue; // never answered in this monitor's life: not counted
+        ++counted;
+        if (ok)
+            ++answered;
+    }
+    if (answered == 0)
+        co_return d->_record(InternetState::offline);
+    co_return d->_record(answered == counted ? InternetState::online : InternetState::degraded);
+}
+
+QCoro::Task<> State::_runPending(std::shared_ptr<State> d, AppSettings settings,
+                                 std::shared_ptr<SharedResult<InternetVerdict>> pending) {
+    std::optional<InternetVerdict> made;
+    std::exception_ptr error;
+    try {
+        made = co_await _probe(d, std::move(settings));
+    } catch (...) {
+        error = std::current_exception();
+    }
+    // Cleared before the waiters run, so a waiter that asks again starts a fresh probe.
+    if (d->pending == pending)
+        d->pending.reset();
+    if (error)
+        pending->setError(error);
+    else
+        pending->setValue(*made);
+}
+
+QCoro::Task<InternetVerdict> State::verdict(std::shared_ptr<State> d, AppSettings settings,
+                                            bool force) {
+    if (!force && d->lastVerdict && d->_now() - d->lastVerdict->atMs < kVerdictCacheMs)
+        co_return *d->lastVerdict;
+    std::shared_ptr<SharedResult<InternetVerdict>> pending = d->pending;
+    if (!pending) {
+        pending = std::make_shared<SharedResult<InternetVerdict>>();
+        d->pending = pending;
+        // Runs on by itself; its task object may go, the coroutine finishes anyway.
+        _runPending(d, std::move(settings), pending);
+    }
+    co_return co_await *pending;
+}
+
+QCoro::Task<ServiceEvaluation> State::evaluateService(std::shared_ptr<State> d,
+                                                      ServiceConfig config, AppSettings settings) {
+    const qint64 timeoutMs = clampedConnectTimeoutMs(settings.connectTimeoutSeconds);
+    const CheckResult first = co_await d->checker->check(config.host, config.port, timeoutMs);
+    d->_noteResolution(config.host, first);
+    if (first.ok)
+        co_return ServiceEvaluation{ServiceStatus::up, first.latencyMs, std::nullopt};
+
+    InternetVerdict v = co_await verdict(d, settings, false);
+    if (v.state != InternetState::online)
+        co_return ServiceEvaluation{ServiceStatus::networkDown, std::nullopt, v};
+
+    const CheckResult retry = co_await d->checker->check(config.host, config.port, timeoutMs);
+    d->_noteResolution(config.host, retry);
+    if (retry.ok)
+        co_return ServiceEvaluation{ServiceStatus::up, retry.latencyMs, v};
+
+    v = co_await verdict(d, settings, true);
+    if (v.state == InternetState::online && !d->recentlyUnstable()) {
+        if (retry.failure == CheckFailure::dnsFailure && d->resolvedHosts.contains(config.host))
+            co_return ServiceEvaluation{ServiceStatus::networkDown, std::nullopt, v};
+        co_return ServiceEvaluation{ServiceStatus::down, std::nullopt, v};
+    }
+    co_return ServiceEvaluation{ServiceStatus::networkDown, std::nullopt, v};
+}
+
+ConnectivityMonitor::ConnectivityMonitor(std::shared_ptr<Clock> clock,
+                                         std::shared_ptr<PortChecker> checker)
+    : d(std::make_unique<Private>()) {
+    d->state = std::make_shared<State>();
+    d->state->clock = std::move(clock);
+    d->state->checker = std::move(checker);
+}
+
+ConnectivityMonitor::~ConnectivityMonitor() = default;
+
+QCoro::Task<InternetVerdict> ConnectivityMonitor::verdict(AppSettings settings, bool force) {
+    return State::verdict(d->state, std::move(settings), force);
+}
+
+QCoro::Task<ServiceEvaluation> ConnectivityMonitor::evaluateService(ServiceConfig config,
+                                                                    AppSettings settings) {
+    return State::evaluateService(d->state, std::move(config), std::move(settings));
+}
+
+bool ConnectivityMonitor::recentlyUnstable() const {
+    return d->state->recentlyUnstable();
+}
+
+std::optional<InternetVerdict> ConnectivityMonitor::lastVerdict() const {
+    return d->state->lastVerdict;
+}
+
+const QSet<QString>& ConnectivityMonitor::answeredServers() const {
+    return d->state->answeredServers;
+}
+
+const QSet<QString>& ConnectivityMonitor::resolvedHosts() const {
+    return d->state->resolvedHosts;
+}
