@@ -26,14 +26,14 @@ struct AppSettings {
     struct Args {
         int downRetryIntervalSeconds = 10;
         int connectTimeoutSeconds = 5;
-        QString localeCode;
+        QString localeCode{};
         ServiceViewMode serviceViewMode = ServiceViewMode::list;
         ServiceIconSize serviceIconSize = ServiceIconSize::medium;
         ServiceSortMode serviceSortMode = ServiceSortMode::manual;
         SortDirection serviceSortDirection = SortDirection::ascending;
         bool notifyNoInternet = false;
         bool noInternetIncidents = false;
-        std::optional<QList<ReliableServer>> reliableServers;
+        std::optional<QList<ReliableServer>> reliableServers{};
     };
     AppSettings() = default;
     explicit AppSettings(Args args);
