@@ -90,11 +90,13 @@ public:
     QMetaObject::Connection addListener(std::function<void()> listener);
     void removeListener(const QMetaObject::Connection& connection);
 
-    // --- Alarms ------------------------------------------------------------------------------------
+    // --- Alarms
+    // ------------------------------------------------------------------------------------
     bool alarmActive(const QString& id) const;
     void acknowledgeAlarm(const QString& id);
 
-    // --- Editing operations -------------------------------------------------------------------------
+    // --- Editing operations
+    // -------------------------------------------------------------------------
     void addService(const ServiceConfig& config);
     void updateService(const ServiceConfig& config);
     void deleteService(const QString& id);
@@ -110,6 +112,7 @@ public:
     // Language of the engine's notification texts; English when there is no catalogue for it.
     // Nothing is saved, nobody is notified.
     void setLocale(const QLocale& locale);
+    void setLocale(const QString& localeName);
 
     // Writes pending runtime changes now (also done on QCoreApplication::aboutToQuit).
     void flush();
@@ -131,8 +134,8 @@ private:
     // Check cycle.
     void _scheduleCheck(const QString& id, qint64 delayMs);
     QCoro::Task<> _runCheck(QString id);
-    void _applyTransition(const ServiceConfig& config, const QString& id, ServiceStatus previous,
-                          ServiceStatus status);
+    void _applyTransition(const ServiceConfig& config, ServiceRuntime& runtime,
+                          ServiceStatus previous, ServiceStatus status);
     void _persistRuntime();
     void _log(const LogEntry& entry);
     const ServiceConfig* _serviceById(const QString& id) const;
@@ -157,6 +160,7 @@ private:
     void _show(const PendingNotification& notification);
     void _cancelCheckTimer(const QString& id);
     void _flushRuntimes();
+    void _emitPendingStoreError();
     void _saveIncidents();
     void _saveLogs();
     void _saveServices();
@@ -191,7 +195,7 @@ private:
     bool deferring_ = false;
     bool startLogged_ = false;
     bool initialised_ = false;
-    const AppLocalizations* texts_ = nullptr;
+    std::unique_ptr<AppLocalizations> texts_;
 
     std::unique_ptr<ClockTimer> runtimeFlushTimer_;
     bool runtimesDirty_ = false;
@@ -199,4 +203,5 @@ private:
     QStringList unreadableBackups_;
     std::optional<StoreFailure> lastStoreError_;
     QSet<QString> failingKeys_;
+    bool storeErrorPending_ = false; // storeErrorChanged() is due with the next notify
 };

@@ -1,0 +1,796 @@
+#include "engine/monitor_engine.h"
+
+#include "clock/clock.h"
+#include "clock/sleep.h"
+#include "l10n/app_localizations.h"
+#include "l10n/lookup_app_localizations.h"
+#include "notify/notification_service.h"
+#include "probe/connectivity_monitor.h"
+#include "probe/port_checker.h"
+#include "storage/storage.h"
+#include "storage/tolerant_loader.h"
+#include <QCoreApplication>
+#include <algorithm>
+
+namespace {
+
+constexpr int kMaxLogEntries = 500;
+constexpr qint64 kResumePollMs = 500;
+constexpr qint64 kInternetWatchMs = 30'000;
+constexpr int kMinAlarmPeriodSeconds = 5;
+constexpr int kMinWatchOfflineSeconds = 5;
+
+// Intervals below one second reach the timers as one second.
+qint64 intervalMs(int seconds) {
+    return qint64(std::max(1, seconds)) * 1000;
+}
+
+} // namespace
+
+MonitorEngine::MonitorEngine(std::shared_ptr<KeyValueStore> store, std::shared_ptr<Clock> clock,
+                             std::shared_ptr<PortChecker> checker, QObject* parent)
+    : QObject(parent), store_(std::move(store)), storage_(std::make_unique<Storage>(store_)),
+      clock_(std::move(clock)), checker_(std::move(checker)),
+      monitor_(std::make_shared<ConnectivityMonitor>(clock_, checker_)),
+      alive_(std::make_shared<bool>(true)), texts_(lookupAppLocalizationsOrEnglish("en")) {
+    internetTimer_ = clock_->createTimer();
+    runtimeFlushTimer_ = clock_->createTimer();
+    if (QCoreApplication::instance()) {
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+                &MonitorEngine::flush);
+    }
+}
+
+MonitorEngine::~MonitorEngine() {
+    *alive_ = false;
+    _flushRuntimes();
+}
+
+// --- Start-up
+// -------------------------------------------------------------------------------------
+
+void MonitorEngine::init() {
+    if (initialised_)
+        return;
+    initialised_ = true;
+
+    LoadReport report;
+    const qint64 now = clock_->nowMs();
+    try {
+        services_ = loadServicesTolerant(*storage_, now, report);
+    } catch (const std::exception& e) {
+        report.problems.append(QString::fromUtf8(e.what()));
+    }
+    try {
+        settings_ = loadSettingsTolerant(*storage_, now, report);
+    } catch (const std::exception& e) {
+        report.problems.append(QString::fromUtf8(e.what()));
+    }
+    unreadableBackups_.append(report.problems);
+    _rebuildServiceIndex();
+
+    if (_backgroundRoundRunning()) {
+        _loadMonitoringState(false);
+        deferring_ = true;
+        _notify();
+        auto resume = resumeFromBackground();
+        return;
+    }
+    _loadMonitoringState();
+    _logMonitoringStarted();
+    _startMonitoring();
+    _notify();
+}
+
+bool MonitorEngine::_backgroundRoundRunning() {
+    try {
+        return storage_->backgroundRoundRunning(clock_->nowMs());
+    } catch (const std::exception&) {
+        return false; // an unreadable marker counts as no round
+    }
+}
+
+void MonitorEngine::_loadMonitoringState(bool persistRepairs) {
+    LoadReport report;
+    const qint64 now = clock_->nowMs();
+    QHash<QString, ServiceRuntime> stored;
+    // Store errors (as opposed to unreadable text) leave that part empty; start-up never stops.
+    try {
+        incidents_ = loadIncidentsTolerant(*storage_, now, report);
+    } catch (const std::exception& e) {
+        incidents_.clear();
+        report.problems.append(QString::fromUtf8(e.what()));
+    }
+    try {
+        log_ = loadLogsTolerant(*storage_, now, report);
+    } catch (const std::exception& e) {
+        log_.clear();
+        report.problems.append(QString::fromUtf8(e.what()));
+    }
+    try {
+        internetRuntime_ = loadInternetRuntimeTolerant(*storage_, now, report);
+    } catch (const std::exception& e) {
+        internetRuntime_ = InternetRuntime{};
+        report.problems.append(QString::fromUtf8(e.what()));
+    }
+    try {
+        stored = loadStatusesTolerant(*storage_, now, report);
+    } catch (const std::exception& e) {
+        report.problems.append(QString::fromUtf8(e.what()));
+    }
+    for (const QString& problem : std::as_const(report.problems)) {
+        if (!unreadableBackups_.contains(problem))
+            unreadableBackups_.append(problem);
+    }
+
+    // What is in memory now is what is stored: nothing is waiting to be written.
+    runtimesDirty_ = false;
+    runtimeFlushTimer_->stop();
+    runtimes_.clear();
+    runtimes_.reserve(services_.size());
+    for (const ServiceConfig& config : std::as_const(services_)) {
+        ServiceRuntime runtime = stored.value(config.id);
+        if (runtime.status == ServiceStatus::checking)
+            runtime.status = ServiceStatus::unknown; // the process ended during a check
+        runtimes_.insert(config.id, runtime);
+    }
+
+    const bool changed = repairOpenIncidents(incidents_, log_, runtimes_, services_);
+    if (changed && persistRepairs) {
+        _saveIncidents();
+        _persistRuntime();
+        _flushRuntimes();
+    }
+}
+
+void MonitorEngine::_logMonitoringStarted() {
+    if (startLogged_)
+        return;
+    startLogged_ = true;
+    LogEntry entry;
+    entry.timestampMs = clock_->nowMs();
+    entry.type = LogType::monitoringStarted;
+    _log(entry);
+}
+
+void MonitorEngine::_startMonitoring() {
+    for (int i = 0; i < services_.size(); ++i) {
+        const ServiceConfig config = services_[i];
+        if (!config.enabled)
+            continue;
+        _scheduleCheck(config.id, 0);
+        const ServiceRuntime& runtime = runtimeFor(config.id);
+        if (runtime.status == ServiceStatus::down && !deferring_ &&
+            !alarmTimers_.contains(config.id) && !runtime.alarmAcknowledged)
+            _startAlarmRepeat(config);
+    }
+    _syncInternetWatch();
+}
+
+QCoro::Task<> MonitorEngine::resumeFromBackground() {
+    if (!deferring_)
+        co_return;
+    const auto alive = alive_;
+    const quint64 g = ++resumeGeneration_;
+    try {
+        storage_->reload();
+        if (resumeGeneration_ != g)
+            co_return;
+        if (_backgroundRoundRunning()) {
+            _loadMonitoringState(false);
+            if (resumeGeneration_ != g)
+                co_return;
+            _notify(); // show what the background round has found so far
+            do {
+                co_await sleepFor(*clock_, kResumePollMs);
+                if (!*alive || resumeGeneration_ != g)
+                    co_return;
+                storage_->reload();
+                if (resumeGeneration_ != g)
+                    co_return;
+            } while (_backgroundRoundRunning());
+        }
+        _loadMonitoringState();
+    } catch (...) {
+        // Whatever failed, monitoring starts with the state held now.
+    }
+    if (!*alive || resumeGeneration_ != g)
+        co_return;
+    deferring_ = false;
+    _logMonitoringStarted();
+    _startMonitoring();
+    _notify();
+}
+
+// --- Check cycle --------------------------------------------------------------------------------
+
+void MonitorEngine::_scheduleCheck(const QString& id, qint64 delayMs) {
+    std::shared_ptr<ClockTimer>& timer = checkTimers_[id];
+    if (!timer)
+        timer = clock_->createTimer();
+    // Restarting drops the earlier schedule; the clocks allow this from the timer's own callback.
+    timer->start(delayMs, false, [this, id] { auto check = _runCheck(id); });
+}
+
+void MonitorEngine::_cancelCheckTimer(const QString& id) {
+    checkTimers_.remove(id);
+}
+
+QCoro::Task<> MonitorEngine::_runCheck(QString id) {
+    if (deferring_)
+        co_return;
+    const ServiceConfig* found = _serviceById(id);
+    if (!found || !found->enabled)
+        co_return;
+    if (checksInFlight_.contains(id))
+        co_return;
+    checksInFlight_.insert(id);
+    const ServiceConfig config = *found;
+    const AppSettings settings = settings_;
+    const quint64 g = resumeGeneration_;
+    const quint64 e = editGeneration_.value(id, 0);
+
+    ServiceRuntime& runtime = runtimeFor(id);
+    const ServiceStatus previous =
+        runtime.status == ServiceStatus::checking ? ServiceStatus::unknown : runtime.status;
+    statusBeforeCheck_.insert(id, previous);
+    runtime.status = ServiceStatus::checking;
+    _notify();
+
+    const auto alive = alive_;
+    const auto monitor = monitor_; // kept alive for the evaluation
+    ServiceEvaluation evaluation;
+    try {
+        evaluation = co_await monitor->evaluateService(config, settings);
+    } catch (...) {
+        evaluation = ServiceEvaluation{previous, std::nullopt, std::nullopt};
+    }
+    if (!*alive)
+        co_return;
+    checksInFlight_.remove(id);
+
+    if (resumeGeneration_ != g) { // a resume reloaded everything meanwhile
+        statusBeforeCheck_.remove(id);
+        if (!deferring_)
+            _scheduleCheck(id, 0);
+        co_return;
+    }
+
+    if (editGeneration_.value(id, 0) != e) { // edited meanwhile: drop the result, check again
+        const ServiceStatus restored = statusBeforeCheck_.take(id);
+        auto it = runtimes_.find(id);
+        if (it != runtimes_.end() && it->status == ServiceStatus::checking)
+            it->status = restored;
+        const ServiceConfig* now = _serviceById(id);
+        if (now && now->enabled && !deferring_)
+            _scheduleCheck(id, 0);
+        _notify();
+        co_return;
+    }
+
+    // A runtime removed meanwhile (the service was deleted) takes the result into a copy that is
+    // thrown away, as the late result of a deleted service must change nothing.
+    const qint64 nowMs = clock_->nowMs();
+    auto it = runtimes_.find(id);
+    if (it != runtimes_.end()) {
+        it->lastCheckMs = nowMs;
+        it->latencyMs = evaluation.latencyMs;
+    }
+    _applyInternetVerdict(evaluation.verdict);
+
+    const ServiceConfig* current = _serviceById(id);
+    if (!current || !current->enabled) {
+        statusBeforeCheck_.remove(id);
+        co_return;
+    }
+    const ServiceConfig latest = *current;
+    ServiceRuntime& target = runtimeFor(id);
+    target.lastCheckMs = nowMs;
+    target.latencyMs = evaluation.latencyMs;
+    _applyTransition(latest, target, previous, evaluation.status);
+    statusBeforeCheck_.remove(id);
+    _scheduleCheck(id, evaluation.status == ServiceStatus::up
+                           ? intervalMs(latest.intervalSeconds)
+                           : intervalMs(settings_.downRetryIntervalSeconds));
+    _notify();
+}
+
+void MonitorEngine::_applyTransition(const ServiceConfig& config, ServiceRuntime& runtime,
+                                     ServiceStatus previous, ServiceStatus status) {
+    const OutageEvent event = applyServiceResult(
+        incidents_, [this](const LogEntry& entry) { _log(entry); }, status, clock_->nowMs(),
+        previous, runtime, config);
+    // The runtime reference is not used past this point: listeners may add runtimes.
+    switch (event) {
+    case OutageEvent::started:
+        _saveIncidents();
+        _fireDownAlarm(config);
+        _startAlarmRepeat(config);
+        break;
+    case OutageEvent::ongoing:
+        _ensureAlarm(config);
+        break;
+    case OutageEvent::recovered:
+        _stopAlarm(config.id);
+        _saveIncidents();
+        if (config.notify)
+            _show(serviceBackNotification(*texts_, config));
+        break;
+    case OutageEvent::none:
+        break;
+    }
+    _persistRuntime();
+}
+
+void MonitorEngine::_log(const LogEntry& entry) {
+    log_.append(entry);
+    if (log_.size() > kMaxLogEntries)
+        log_.remove(0, log_.size() - kMaxLogEntries);
+    _saveLogs();
+}
+
+ServiceRuntime& MonitorEngine::runtimeFor(const QString& id) {
+    auto it = runtimes_.find(id);
+    if (it == runtimes_.end())
+        it = runtimes_.insert(id, ServiceRuntime{});
+    return *it;
+}
+
+const ServiceRuntime* MonitorEngine::findRuntime(const QString& id) const {
+    auto it = runtimes_.constFind(id);
+    return it == runtimes_.cend() ? nullptr : &*it;
+}
+
+const ServiceConfig* MonitorEngine::serviceById(const QString& id) const {
+    return _serviceById(id);
+}
+
+const ServiceConfig* MonitorEngine::_serviceById(const QString& id) const {
+    auto it = serviceIndex_.constFind(id);
+    return it == serviceIndex_.cend() ? nullptr : &services_[*it];
+}
+
+Incident* MonitorEngine::_incidentById(const QString& id) {
+    for (Incident& incident : incidents_) {
+        if (incident.id == id)
+            return &incident;
+    }
+    return nullptr;
+}
+
+ServiceStatus MonitorEngine::settledStatus(const QString& id) const {
+    return _settledStatus(id);
+}
+
+ServiceStatus MonitorEngine::_settledStatus(const QString& id) const {
+    const ServiceRuntime* runtime = findRuntime(id);
+    const ServiceStatus status = runtime ? runtime->status : ServiceStatus::unknown;
+    if (status == ServiceStatus::checking) {
+        auto it = statusBeforeCheck_.constFind(id);
+        if (it != statusBeforeCheck_.cend())
+            return *it;
+    }
+    return status;
+}
+
+// --- Alarms
+// ---------------------------------------------------------------------------------------
+
+bool MonitorEngine::alarmActive(const QString& id) const {
+    return alarmTimers_.contains(id);
+}
+
+void MonitorEngine::acknowledgeAlarm(const QString& id) {
+    runtimeFor(id).alarmAcknowledged = true;
+    _stopAlarm(id);
+    _persistRuntime();
+    _notify();
+}
+
+void MonitorEngine::_fireDownAlarm(const ServiceConfig& config) {
+    if (config.notify)
+        _show(serviceDownNotification(*texts_, config));
+}
+
+void MonitorEngine::_startAlarmRepeat(const ServiceConfig& config) {
+    if (!config.notify || !config.repeatAlarm)
+        return;
+    _stopAlarm(config.id);
+    const int periodSeconds = config.repeatIntervalSeconds < kMinAlarmPeriodSeconds
+                                  ? kMinAlarmPeriodSeconds
+                                  : config.repeatIntervalSeconds;
+    std::shared_ptr<ClockTimer> timer = clock_->createTimer();
+    const QString id = config.id;
+    timer->start(qint64(periodSeconds) * 1000, true, [this, id] { _alarmTick(id); });
+    alarmTimers_.insert(id, std::move(timer));
+    _notify();
+}
+
+void MonitorEngine::_alarmTick(const QString& id) {
+    const ServiceConfig* config = _serviceById(id);
+    const ServiceRuntime* runtime = findRuntime(id);
+    if (config && config->enabled && config->notify && config->repeatAlarm && runtime &&
+        !runtime->alarmAcknowledged && _settledStatus(id) == ServiceStatus::down) {
+        _fireDownAlarm(*config);
+        return;
+    }
+    _stopAlarm(id); // destroying a timer inside its own callback is allowed by the clocks
+    _notify();
+}
+
+void MonitorEngine::_ensureAlarm(const ServiceConfig& config) {
+    if (deferring_)
+        return;
+    if (!alarmTimers_.contains(config.id) && !runtimeFor(config.id).alarmAcknowledged)
+        _startAlarmRepeat(config);
+}
+
+void MonitorEngine::_stopAlarm(const QString& id) {
+    alarmTimers_.remove(id);
+}
+
+// --- Internet watch -----------------------------------------------------------------------------
+
+bool MonitorEngine::_internetWatchWanted() const {
+    return settings_.notifyNoInternet || settings_.noInternetIncidents;
+}
+
+void MonitorEngine::_applyInternetVerdict(const std::optional<InternetVerdict>& verdict) {
+    if (!verdict)
+        return;
+    const InternetVerdictOutcome outcome = outage::_applyInternetVerdict(
+        incidents_, internetRuntime_, *texts_, [this](const LogEntry& entry) { _log(entry); },
+        settings_, *verdict);
+    if (!outcome.statusChanged)
+        return; // the last check time stays in memory until the next change is saved
+    if (outcome.incidentsChanged)
+        _saveIncidents();
+    if (outcome.notification)
+        _show(*outcome.notification);
+    _saveInternetRuntime();
+    _notify();
+}
+
+void MonitorEngine::_syncInternetWatch() {
+    if (deferring_)
+        return;
+    const bool wanted = _internetWatchWanted();
+    if (wanted == internetWatchActive_)
+        return;
+    internetWatchActive_ = wanted;
+    if (!wanted) {
+        internetTimer_->stop();
+        return;
+    }
+    // An offline state noted while the watch was off is reported anew if it still holds.
+    if (internetRuntime_.status == InternetStatus::offline && !internetRuntime_.openIncidentId &&
+        !internetRuntime_.notified)
+        internetRuntime_.status = InternetStatus::unknown;
+    auto check = _runInternetCheck();
+}
+
+QCoro::Task<> MonitorEngine::_runInternetCheck() {
+    if (!_internetWatchWanted() || deferring_)
+        co_return;
+    const quint64 g = resumeGeneration_;
+    const auto alive = alive_;
+    const auto monitor = monitor_;
+    try {
+        const InternetVerdict verdict = co_await monitor->verdict(settings_);
+        if (!*alive || resumeGeneration_ != g)
+            co_return;
+        _applyInternetVerdict(verdict);
+    } catch (...) {
+        if (!*alive)
+            co_return;
+    }
+    _scheduleInternetCheck();
+}
+
+void MonitorEngine::_scheduleInternetCheck() {
+    internetTimer_->stop();
+    if (!_internetWatchWanted() || deferring_)
+        return;
+    const qint64 delay =
+        internetRuntime_.status == InternetStatus::offline
+            ? qint64(std::max(kMinWatchOfflineSeconds, settings_.downRetryIntervalSeconds)) * 1000
+            : kInternetWatchMs;
+    internetTimer_->start(delay, false, [this] { auto check = _runInternetCheck(); });
+}
+
+// --- Editing operations -------------------------------------------------------------------------
+
+void MonitorEngine::addService(const ServiceConfig& config) {
+    services_.append(config);
+    if (!serviceIndex_.contains(config.id))
+        serviceIndex_.insert(config.id, services_.size() - 1);
+    runtimes_.insert(config.id, ServiceRuntime{});
+    _saveServices();
+    if (config.enabled)
+        _scheduleCheck(config.id, 0);
+    _notify();
+}
+
+void MonitorEngine::updateService(const ServiceConfig& config) {
+    auto found = serviceIndex_.constFind(config.id);
+    if (found == serviceIndex_.cend())
+        return;
+    const int position = *found;
+    editGeneration_[config.id] += 1;
+    services_[position] = config;
+    _saveServices();
+    _cancelCheckTimer(config.id);
+    _stopAlarm(config.id);
+    ServiceRuntime& runtime = runtimeFor(config.id);
+    if (config.enabled) {
+        if (_settledStatus(config.id) == ServiceStatus::down)
+            _ensureAlarm(config);
+        _scheduleCheck(config.id, 0);
+    } else {
+        const bool closed = closeIncidentOnPause(
+            incidents_, [this](const LogEntry& entry) { _log(entry); }, clock_->nowMs(), runtime,
+            config);
+        if (closed)
+            _saveIncidents();
+        _persistRuntime();
+    }
+    _notify();
+}
+
+void MonitorEngine::deleteService(const QString& id) {
+    services_.removeIf([&](const ServiceConfig& config) { return config.id == id; });
+    _rebuildServiceIndex();
+    _cancelCheckTimer(id);
+    _stopAlarm(id);
+    runtimes_.remove(id);
+    incidents_.removeIf([&](const Incident& incident) { return incident.serviceId == id; });
+    _saveServices();
+    _saveIncidents();
+    _persistRuntime();
+    auto cancel = NotificationService::cancel(id);
+    _notify();
+}
+
+void MonitorEngine::reorderService(int oldIndex, int newIndex) {
+    if (settings_.serviceSortMode != ServiceSortMode::manual || oldIndex == newIndex)
+        return;
+    const ServiceConfig moved = services_.takeAt(oldIndex);
+    services_.insert(newIndex > oldIndex ? newIndex - 1 : newIndex, moved);
+    _rebuildServiceIndex();
+    _saveServices();
+    _notify();
+}
+
+QList<ServiceConfig> MonitorEngine::orderedServices() const {
+    QList<ServiceConfig> copy = services_;
+    const ServiceSortMode mode = settings_.serviceSortMode;
+    if (mode == ServiceSortMode::manual)
+        return copy;
+    const bool descending = settings_.serviceSortDirection == SortDirection::descending;
+
+    QHash<QString, int> position;
+    position.reserve(copy.size());
+    for (int i = 0; i < copy.size(); ++i)
+        position.insert(copy[i].id, i); // equal ids are equal anyway
+    QHash<QString, qint64> latest;
+    if (mode == ServiceSortMode::lastIncident) {
+        for (const Incident& incident : incidents_) {
+            auto it = latest.find(incident.serviceId);
+            if (it == latest.end())
+                latest.insert(incident.serviceId, incident.startMs);
+            else if (incident.startMs > *it)
+                *it = incident.startMs;
+        }
+    }
+    // Lower-cased display names once, not per comparison.
+    QHash<QString, QString> names;
+    if (mode == ServiceSortMode::name) {
+        for (const ServiceConfig& config : copy)
+            names.insert(config.id, config.displayName().toLower());
+    }
+
+    auto compare = [&](const ServiceConfig& a, const ServiceConfig& b) -> int {
+        int result = 0;
+        if (mode == ServiceSortMode::name) {
+            result = QString::compare(names.value(a.id), names.value(b.id), Qt::CaseSensitive);
+            result = result < 0 ? -1 : (result > 0 ? 1 : 0);
+            if (descending)
+                result = -result;
+        } else {
+            auto la = latest.constFind(a.id);
+            auto lb = latest.constFind(b.id);
+            const bool hasA = la != latest.cend();
+            const bool hasB = lb != latest.cend();
+            if (hasA != hasB)
+                return hasA ? -1 : 1; // without an incident comes last, in either direction
+            if (hasA) {
+                result = *la < *lb ? -1 : (*la > *lb ? 1 : 0);
+                if (descending)
+                    result = -result;
+            }
+        }
+        if (result == 0) {
+            const int pa = position.value(a.id);
+            const int pb = position.value(b.id);
+            result = pa < pb ? -1 : (pa > pb ? 1 : 0);
+        }
+        return result;
+    };
+    std::stable_sort(copy.begin(), copy.end(), [&](const ServiceConfig& a, const ServiceConfig& b) {
+        return compare(a, b) < 0;
+    });
+    return copy;
+}
+
+void MonitorEngine::clearIncidents(bool archived) {
+    incidents_.removeIf([&](const Incident& incident) {
+        return incident.endMs.has_value() && incident.archived == archived;
+    });
+    _saveIncidents();
+    _notify();
+}
+
+void MonitorEngine::deleteIncident(const QString& id) {
+    if (!_incidentById(id))
+        return;
+    incidents_.removeIf([&](const Incident& incident) { return incident.id == id; });
+    for (ServiceRuntime& runtime : runtimes_) {
+        if (runtime.openIncidentId == id)
+            runtime.openIncidentId.reset();
+    }
+    if (internetRuntime_.openIncidentId == id) {
+        internetRuntime_.openIncidentId.reset();
+        _saveInternetRuntime();
+    }
+    _saveIncidents();
+    _persistRuntime();
+    _notify();
+}
+
+void MonitorEngine::setIncidentArchived(const QString& id, bool archived) {
+    Incident* incident = _incidentById(id);
+    if (!incident)
+        return;
+    if (archived && incident->isOpen())
+        return; // an open incident cannot be archived
+    incident->archived = archived;
+    _saveIncidents();
+    _notify();
+}
+
+void MonitorEngine::acknowledgeIncident(const QString& id) {
+    Incident* incident = _incidentById(id);
+    if (!incident || incident->acknowledged)
+        return;
+    incident->acknowledged = true;
+    _saveIncidents();
+    _notify();
+}
+
+void MonitorEngine::clearLogs() {
+    log_.clear();
+    _saveLogs();
+    _notify();
+}
+
+void MonitorEngine::updateSettings(const AppSettings& settings) {
+    settings_ = settings;
+    _saveSettings();
+    _syncInternetWatch();
+    _notify();
+}
+
+void MonitorEngine::setLocale(const QLocale& locale) {
+    setLocale(locale.name());
+}
+
+void MonitorEngine::setLocale(const QString& localeName) {
+    const QString language = languageCodeOf(localeName);
+    if (texts_ && texts_->localeName() == language)
+        return; // called on every build of the home shell; keep the catalogue it has
+    texts_ = lookupAppLocalizationsOrEnglish(localeName);
+}
+
+// --- Listeners and notifications ----------------------------------------------------------------
+
+QMetaObject::Connection MonitorEngine::addListener(std::function<void()> listener) {
+    return connect(this, &MonitorEngine::changed, this, std::move(listener), Qt::DirectConnection);
+}
+
+void MonitorEngine::removeListener(const QMetaObject::Connection& connection) {
+    disconnect(connection);
+}
+
+void MonitorEngine::_notify() {
+    if (storeErrorPending_) {
+        storeErrorPending_ = false;
+        emit storeErrorChanged();
+    }
+    emit changed();
+}
+
+void MonitorEngine::_rebuildServiceIndex() {
+    serviceIndex_.clear();
+    serviceIndex_.reserve(services_.size());
+    for (int i = 0; i < services_.size(); ++i) {
+        if (!serviceIndex_.contains(services_[i].id))
+            serviceIndex_.insert(services_[i].id, i);
+    }
+}
+
+void MonitorEngine::_show(const PendingNotification& notification) {
+    // Notifications never fail towards the engine; nothing waits for them.
+    auto shown = NotificationService::show(notification.key, notification.title, notification.body,
+                                           notification.sound);
+}
+
+// --- Persistence --------------------------------------------------------------------------------
+
+void MonitorEngine::_persistRuntime() {
+    runtimesDirty_ = true;
+    if (!runtimeFlushTimer_->isActive()) {
+        runtimeFlushTimer_->start(kRuntimeFlushDelayMs, false, [this] {
+            _flushRuntimes();
+            _emitPendingStoreError();
+        });
+    }
+}
+
+void MonitorEngine::_flushRuntimes() {
+    if (!runtimesDirty_)
+        return;
+    runtimesDirty_ = false;
+    runtimeFlushTimer_->stop();
+    if (!_write(StorageKeys::statuses, [this] { storage_->saveStatuses(runtimes_); }))
+        runtimesDirty_ = true; // tried again with the next change or flush
+}
+
+void MonitorEngine::flush() {
+    _flushRuntimes();
+    _emitPendingStoreError();
+}
+
+void MonitorEngine::_emitPendingStoreError() {
+    if (storeErrorPending_) {
+        storeErrorPending_ = false;
+        emit storeErrorChanged();
+    }
+}
+
+void MonitorEngine::_saveIncidents() {
+    _write(StorageKeys::incidents, [this] { storage_->saveIncidents(incidents_); });
+}
+
+void MonitorEngine::_saveLogs() {
+    _write(StorageKeys::logs, [this] { storage_->saveLogs(log_); });
+}
+
+void MonitorEngine::_saveServices() {
+    _write(StorageKeys::services, [this] { storage_->saveServices(services_); });
+}
+
+void MonitorEngine::_saveSettings() {
+    _write(StorageKeys::settings, [this] { storage_->saveSettings(settings_); });
+}
+
+void MonitorEngine::_saveInternetRuntime() {
+    _write(StorageKeys::internetRuntime,
+           [this] { storage_->saveInternetRuntime(internetRuntime_); });
+}
+
+bool MonitorEngine::_write(const char* key, const std::function<void()>& write) {
+    const QString name = QString::fromLatin1(key);
+    try {
+        write();
+    } catch (const std::exception& e) {
+        failingKeys_.insert(name);
+        lastStoreError_ = StoreFailure{name, QString::fromUtf8(e.what()), clock_->nowMs()};
+        storeErrorPending_ = true;
+        return false;
+    }
+    if (failingKeys_.remove(name) && failingKeys_.isEmpty()) {
+        lastStoreError_.reset();
+        storeErrorPending_ = true;
+    }
+    return true;
+}
