@@ -1,0 +1,99 @@
+#include "freedesktop_notification_backend.h"
+#include "notify/notification_service.h"
+#include "session_tools.h"
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+#include <qcoro/qcorotask.h>
+
+using namespace session_tools;
+
+namespace {
+
+// Shows and cancels through the facade and returns how long that took, in ms.
+qint64 showAndCancel(const std::shared_ptr<FreedesktopNotificationBackend>& backend) {
+    NotificationService::resetForTesting();
+    NotificationService::setBackend(backend);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_NO_THROW(QCoro::waitFor(NotificationService::show(
+        QStringLiteral("svc"), QStringLiteral("t"), QStringLiteral("b"), true)));
+    EXPECT_NO_THROW(QCoro::waitFor(NotificationService::show(
+        QStringLiteral("svc"), QStringLiteral("t"), QStringLiteral("b"), false)));
+    EXPECT_NO_THROW(QCoro::waitFor(NotificationService::cancel(QStringLiteral("svc"))));
+    NotificationService::resetForTesting();
+    return elapsed.elapsed();
+}
+
+// Takes the notification server's name and never answers.
+class SilentServer : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    int received = 0;
+public slots:
+    uint Notify(const QString&, uint, const QString&, const QString&, const QString&,
+                const QStringList&, const QVariantMap&, int) {
+        ++received;
+        setDelayedReply(true);
+        return 0;
+    }
+};
+
+} // namespace
+
+TEST(NoNotificationServer, WithoutASessionBusNothingIsShownAndNothingFails) {
+    QDBusConnection none = QDBusConnection::connectToBus(
+        QStringLiteral("unix:path=/nonexistent/vigilo-test-bus"), QStringLiteral("vigilo-no-bus"));
+    ASSERT_FALSE(none.isConnected());
+    auto backend = std::make_shared<FreedesktopNotificationBackend>(none);
+    EXPECT_FALSE(QCoro::waitFor(backend->initialize()));
+    EXPECT_LT(showAndCancel(backend), FreedesktopNotificationBackend::kDefaultCallTimeoutMs);
+    EXPECT_EQ(backend->serverIdFor(QStringLiteral("svc")), 0u);
+    QDBusConnection::disconnectFromBus(QStringLiteral("vigilo-no-bus"));
+}
+
+TEST(NoNotificationServer, OnABusWithoutTheServiceCallsEndAtOnce) {
+    EmptyBus bus;
+    ASSERT_FALSE(bus.address().isEmpty());
+    {
+        QDBusConnection connection =
+            QDBusConnection::connectToBus(bus.address(), QStringLiteral("vigilo-empty"));
+        ASSERT_TRUE(connection.isConnected());
+        auto backend = std::make_shared<FreedesktopNotificationBackend>(connection);
+        // The bus answers "no such service" immediately; nothing waits for the time-out.
+        EXPECT_LT(showAndCancel(backend), FreedesktopNotificationBackend::kDefaultCallTimeoutMs);
+        EXPECT_EQ(backend->serverIdFor(QStringLiteral("svc")), 0u);
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("vigilo-empty"));
+}
+
+TEST(NoNotificationServer, AServerThatNeverAnswersCostsOnlyTheShortTimeOut) {
+    EmptyBus bus;
+    ASSERT_FALSE(bus.address().isEmpty());
+    {
+        QDBusConnection serverSide =
+            QDBusConnection::connectToBus(bus.address(), QStringLiteral("vigilo-silent"));
+        SilentServer silent;
+        ASSERT_TRUE(serverSide.registerObject(QStringLiteral("/org/freedesktop/Notifications"),
+                                              &silent, QDBusConnection::ExportAllSlots));
+        ASSERT_TRUE(serverSide.registerService(QStringLiteral("org.freedesktop.Notifications")));
+
+        QDBusConnection client =
+            QDBusConnection::connectToBus(bus.address(), QStringLiteral("vigilo-client"));
+        constexpr int kTimeoutMs = 300;
+        auto backend = std::make_shared<FreedesktopNotificationBackend>(client, kTimeoutMs);
+        const qint64 took = showAndCancel(backend);
+        EXPECT_EQ(silent.received, 2);
+        // Two unanswered shows, each given up after the short time-out; the cancel has no id.
+        EXPECT_GE(took, 2 * kTimeoutMs - 50);
+        EXPECT_LT(took, FreedesktopNotificationBackend::kDefaultCallTimeoutMs * 2);
+        EXPECT_EQ(backend->serverIdFor(QStringLiteral("svc")), 0u);
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("vigilo-client"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("vigilo-silent"));
+}
+
+#include "no_server_test.moc"
