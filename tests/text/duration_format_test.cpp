@@ -1,5 +1,6 @@
 #include "util/duration_format.h"
 
+#include "qstring_printer.h"
 #include <gtest/gtest.h>
 #include <limits>
 

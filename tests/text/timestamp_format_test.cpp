@@ -1,5 +1,6 @@
 #include "util/timestamp_format.h"
 
+#include "qstring_printer.h"
 #include "tz_guard.h"
 #include <QDateTime>
 #include <QTimeZone>

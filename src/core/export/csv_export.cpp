@@ -139,7 +139,7 @@ void CsvExport::setFileSaveDialog(std::shared_ptr<FileSaveDialog> dialog) {
 
 QCoro::Task<ExportResult> CsvExport::save(QString csv, QString suggestedName) {
     try {
-        // Unpaired surrogates (from a name that was not valid UTF-8) become U+FFFD rather than
+        // Unpaired surrogates (from a name that was not valid UTF-8) become "?" rather than
         // failing the whole export.
         const QByteArray bytes = (QChar(0xFEFF) + csv).toUtf8();
         const std::shared_ptr<FileSaveDialog> dialog = dialogSlot();
