@@ -1,0 +1,290 @@
+#include "background/background_round.h"
+
+#include "background/deadline_race.h"
+#include "clock/clock.h"
+#include "engine/outage_rules.h"
+#include "l10n/app_localizations.h"
+#include "l10n/locale_resolution.h"
+#include "l10n/lookup_app_localizations.h"
+#include "models/json_error.h"
+#include "notify/notification_service.h"
+#include "storage/storage.h"
+#include <QStringList>
+#include <exception>
+#include <vector>
+
+namespace {
+
+// The round's own copies of the stored state and its round-local values. Service checks run
+// concurrently and share it; it changes only between waits.
+struct Round {
+    Round(Storage& storage, Clock& clock, ConnectivityMonitor& monitor, qint64 deadlineMs)
+        : storage(storage), clock(clock), monitor(monitor), deadlineMs(deadlineMs) {}
+
+    Storage& storage;
+    Clock& clock;
+    ConnectivityMonitor& monitor;
+    qint64 deadlineMs = 0;
+
+    AppSettings settings;
+    QList<ServiceConfig> services;
+    QHash<QString, ServiceRuntime> runtimes;
+    QList<Incident> incidents;
+    QList<LogEntry> logs;
+    InternetRuntime internet;
+    std::unique_ptr<AppLocalizations> texts;
+    bool dirty = false;
+    std::optional<InternetVerdict> bestVerdict;
+    BackgroundRoundSummary summary;
+
+    qint64 _timeLeft() const { return std::max<qint64>(0, deadlineMs - clock.nowMs()); }
+
+    void appendLog(const LogEntry& entry) {
+        logs.append(entry);
+        if (logs.size() > kMaxLogs)
+            logs.remove(0, logs.size() - kMaxLogs);
+    }
+
+    LogAppender appender() {
+        return [this](const LogEntry& entry) { appendLog(entry); };
+    }
+
+    void save() {
+        storage.saveStatuses(runtimes);
+        storage.saveIncidents(incidents);
+        storage.saveLogs(logs);
+        storage.saveInternetRuntime(internet);
+    }
+
+    void noteVerdict(const std::optional<InternetVerdict>& verdict) {
+        if (verdict && (!bestVerdict || verdict->atMs >= bestVerdict->atMs))
+            bestVerdict = verdict;
+    }
+};
+
+QCoro::Task<> show(const PendingNotification& n) {
+    co_await NotificationService::show(n.key, n.title, n.body, n.sound);
+}
+
+QCoro::Task<> checkService(Round& round, ServiceConfig config) {
+    const auto stored = round.runtimes.constFind(config.id);
+    ServiceStatus previous =
+        stored == round.runtimes.constEnd() ? ServiceStatus::unknown : stored->status;
+    if (previous == ServiceStatus::checking)
+        previous = ServiceStatus::unknown;
+
+    std::optional<ServiceEvaluation> evaluation;
+    bool failed = false;
+    try {
+        evaluation = co_await awaitWithin(round.clock, round._timeLeft(),
+                                          round.monitor.evaluateService(config, round.settings));
+        if (!evaluation) {
+            // Too late: the service stays exactly as stored.
+            ++round.summary.late;
+            co_return;
+        }
+    } catch (...) {
+        evaluation = ServiceEvaluation{previous, std::nullopt, std::nullopt};
+        failed = true;
+    }
+
+    round.noteVerdict(evaluation->verdict);
+    const qint64 now = round.clock.nowMs();
+    // Looked up only now: other checks may have added entries to the map meanwhile.
+    ServiceRuntime& runtime = round.runtimes[config.id];
+    runtime.lastCheckMs = now;
+    runtime.latencyMs = evaluation->latencyMs;
+    round.dirty = true;
+    const OutageEvent event = applyServiceResult(
+        round.incidents, round.appender(), evaluation->status, now, previous, runtime, config);
+    const bool acknowledged = runtime.alarmAcknowledged;
+    round.save();
+
+    ++round.summary.checked;
+    if (failed)
+        ++round.summary.unchanged;
+    else if (evaluation->status == ServiceStatus::up)
+        ++round.summary.up;
+    else if (evaluation->status == ServiceStatus::down)
+        ++round.summary.down;
+    else if (evaluation->status == ServiceStatus::networkDown)
+        ++round.summary.networkDown;
+
+    switch (event) {
+    case OutageEvent::started:
+        if (config.notify)
+            co_await show(serviceDownNotification(*round.texts, config));
+        break;
+    case OutageEvent::ongoing:
+        // No repeat timer out here: every round repeats an unacknowledged alarm.
+        if (config.notify && config.repeatAlarm && !acknowledged)
+            co_await show(serviceDownNotification(*round.texts, config));
+        break;
+    case OutageEvent::recovered:
+        if (config.notify)
+            co_await show(serviceBackNotification(*round.texts, config));
+        break;
+    case OutageEvent::none:
+        break;
+    }
+}
+
+// Runs every check to its end, then rethrows the first failure among them.
+QCoro::Task<> checkAll(Round& round) {
+    std::vector<QCoro::Task<>> checks;
+    for (const ServiceConfig& config : round.services) {
+        if (config.enabled)
+            checks.push_back(checkService(round, config));
+    }
+    std::exception_ptr firstError;
+    for (auto& check : checks) {
+        try {
+            co_await check;
+        } catch (...) {
+            if (!firstError)
+                firstError = std::current_exception();
+        }
+    }
+    if (firstError)
+        std::rethrow_exception(firstError);
+}
+
+QString errorText(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+QString oneLine(QString text) {
+    return text.replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
+}
+
+} // namespace
+
+QString BackgroundRoundSummary::text() const {
+    QStringList parts;
+    if (up)
+        parts << QStringLiteral("%1 up").arg(up);
+    if (down)
+        parts << QStringLiteral("%1 down").arg(down);
+    if (networkDown)
+        parts << QStringLiteral("%1 without network").arg(networkDown);
+    if (unchanged)
+        parts << QStringLiteral("%1 could not be evaluated").arg(unchanged);
+    if (late)
+        parts << QStringLiteral("%1 not finished before the deadline").arg(late);
+    const int total = checked + late;
+    QString line =
+        QStringLiteral("%1 %2 checked").arg(total).arg(total == 1 ? "service" : "services");
+    if (!parts.isEmpty())
+        line += QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+    return line + QLatin1Char('.');
+}
+
+QCoro::Task<BackgroundRoundSummary> _checkRound(Storage& storage, Clock& clock,
+                                                ConnectivityMonitor& monitor, qint64 deadlineMs,
+                                                QString systemLocaleName) {
+    Round round(storage, clock, monitor, deadlineMs);
+    round.settings = storage.loadSettings();
+    round.services = storage.loadServices();
+    round.runtimes = storage.loadStatuses();
+    round.incidents = storage.loadIncidents();
+    round.logs = storage.loadLogs();
+    round.texts = lookupAppLocalizationsOrEnglish(
+        catalogueLanguage(round.settings.localeCode, systemLocaleName));
+    round.internet = storage.loadInternetRuntime();
+    const bool watchInternet =
+        round.settings.notifyNoInternet || round.settings.noInternetIncidents;
+
+    round.dirty = repairOpenIncidents(round.incidents, round.logs, round.runtimes, round.services);
+    co_await checkAll(round);
+
+    if (watchInternet) {
+        if (!round.bestVerdict) {
+            try {
+                round.noteVerdict(co_await awaitWithin(clock, round._timeLeft(),
+                                                       monitor.verdict(round.settings)));
+            } catch (...) {
+                // A failed verdict is no verdict.
+            }
+        }
+        if (round.bestVerdict) {
+            const InternetVerdictOutcome outcome =
+                outage::_applyInternetVerdict(round.incidents, round.internet, *round.texts,
+                                              round.appender(), round.settings, *round.bestVerdict);
+            round.dirty = true;
+            round.save();
+            if (outcome.notification)
+                co_await show(*outcome.notification);
+        }
+    }
+    if (round.dirty)
+        round.save();
+    co_return round.summary;
+}
+
+QCoro::Task<BackgroundRoundResult> runBackgroundCheckRound(std::shared_ptr<KeyValueStore> store,
+                                                           std::shared_ptr<Clock> clock,
+                                                           std::shared_ptr<PortChecker> checker,
+                                                           QString systemLocaleName) {
+    Storage storage(store);
+    BackgroundRoundResult result;
+    try {
+        storage.reload();
+        storage.saveBackgroundRoundStart(clock->nowMs());
+    } catch (...) {
+        result.message = oneLine(QStringLiteral("Background round not started: ") +
+                                 errorText(std::current_exception()));
+        co_return result;
+    }
+
+    std::exception_ptr failure;
+    BackgroundRoundSummary summary;
+    {
+        ConnectivityMonitor monitor(clock, checker);
+        const qint64 deadlineMs = clock->nowMs() + kBackgroundRoundDeadlineMs;
+        try {
+            summary = co_await _checkRound(storage, *clock, monitor, deadlineMs, systemLocaleName);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+
+    QString clearError;
+    try {
+        storage.saveBackgroundRoundStart(std::nullopt);
+    } catch (...) {
+        clearError = errorText(std::current_exception());
+    }
+
+    if (failure) {
+        result.message = QStringLiteral("Background round failed: ") + errorText(failure);
+    } else if (!clearError.isEmpty()) {
+        result.message = QStringLiteral("Background round could not clear its mark: ") + clearError;
+    } else {
+        result.success = true;
+        result.message = QStringLiteral("Background round: ") + summary.text();
+    }
+    if (failure && !clearError.isEmpty())
+        result.message +=
+            QStringLiteral(" (its mark could not be cleared either: %1)").arg(clearError);
+    result.message = oneLine(result.message);
+    co_return result;
+}
+
+QString systemMessageLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (value.isEmpty())
+            continue;
+        if (value == QLatin1String("C") || value == QLatin1String("POSIX") ||
+            value.startsWith(QLatin1String("C.")))
+            return {};
+        return value;
+    }
+    return {};
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "probe/connectivity_monitor.h"
+#include <QString>
+#include <memory>
+#include <qcoro/qcorotask.h>
+
+class Clock;
+class KeyValueStore;
+class PortChecker;
+class Storage;
+
+// One time-boxed pass over all enabled services without the engine and without a window: load
+// the stored state, probe every enabled service once, apply the engine's outage rules, show the
+// same notifications, write everything back. A stored marker tells a foreground engine to wait
+// meanwhile, so the two never work on the stored state at the same time.
+
+inline constexpr qint64 kBackgroundRoundDeadlineMs = 25'000;
+
+// What a round did, for the one line the scheduler's log shows.
+struct BackgroundRoundResult {
+    bool success = false;
+    QString message;
+};
+
+// How the services of one round came out.
+struct BackgroundRoundSummary {
+    int checked = 0; // evaluations that finished in time
+    int up = 0;
+    int down = 0;
+    int networkDown = 0;
+    int unchanged = 0; // evaluations that failed: previous status kept
+    int late = 0;      // still pending at the deadline: left untouched
+    QString text() const;
+};
+
+// One round with marker handling: reload, mark, check, clear the mark whatever happens. Never
+// throws; a failure (unreadable or unwritable store) comes back as success = false.
+// systemLocaleName is the system's message locale (e.g. "de_DE.UTF-8"), used for the
+// notification texts when the settings name no language.
+QCoro::Task<BackgroundRoundResult> runBackgroundCheckRound(std::shared_ptr<KeyValueStore> store,
+                                                           std::shared_ptr<Clock> clock,
+                                                           std::shared_ptr<PortChecker> checker,
+                                                           QString systemLocaleName);
+
+// The round proper, given the deadline (wall-clock ms) and a fresh monitor. Throws on storage
+// failures (StoreError, JsonReadError).
+QCoro::Task<BackgroundRoundSummary> _checkRound(Storage& storage, Clock& clock,
+                                                ConnectivityMonitor& monitor, qint64 deadlineMs,
+                                                QString systemLocaleName);
+
+// The system's message locale from the environment: LC_ALL, then LC_MESSAGES, then LANG
+// ("C" and "POSIX" name no language). Empty when none is set.
+QString systemMessageLocale();
