@@ -1,0 +1,194 @@
+#include "system_tray_service.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QIcon>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+namespace {
+
+const QString kShowKey = QStringLiteral("show");
+const QString kExitKey = QStringLiteral("exit");
+
+QIcon trayArtwork(bool darkPanel) {
+    return QIcon(darkPanel ? QStringLiteral(":/vigilo/icons/tray_dark_panel.svg")
+                           : QStringLiteral(":/vigilo/icons/tray_light_panel.svg"));
+}
+
+} // namespace
+
+SystemTrayService::SystemTrayService()
+    : showLabel_(QStringLiteral("Show window")), quitLabel_(QStringLiteral("Quit")) {}
+
+SystemTrayService& SystemTrayService::instance() {
+    static SystemTrayService* service = new SystemTrayService();
+    return *service;
+}
+
+void SystemTrayService::init(QWidget* window) {
+    window_ = window;
+    preventClose_ = true;
+    window->setMinimumSize(kMinimumWidth, kMinimumHeight);
+    window->installEventFilter(this);
+
+    menu_ = std::make_unique<QMenu>();
+    tray_ = std::make_unique<QSystemTrayIcon>();
+    tray_->setIcon(trayArtwork(darkPanel_));
+    tray_->setToolTip(QStringLiteral("Vigilo"));
+    // A secondary press opens the context menu by itself; a primary one opens it here.
+    connect(tray_.get(), &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger && menu_ && !quitting_) {
+                    menu_->popup(QCursor::pos());
+                }
+            });
+    rebuildMenu();
+    tray_->setContextMenu(menu_.get());
+    tray_->show();
+}
+
+void SystemTrayService::rebuildMenu() {
+    if (!menu_) {
+        return;
+    }
+    menu_->clear();
+    QAction* show = menu_->addAction(showLabel_);
+    show->setData(kShowKey);
+    menu_->addSeparator();
+    QAction* exit = menu_->addAction(quitLabel_);
+    exit->setData(kExitKey);
+    for (QAction* action : {show, exit}) {
+        const QString key = action->data().toString();
+        // Queued: the quit sequence must not delete the menu under its own click handler.
+        connect(
+            action, &QAction::triggered, this, [this, key] { onMenuItemClicked(key); },
+            Qt::QueuedConnection);
+    }
+}
+
+void SystemTrayService::updateLabels(const QString& showLabel, const QString& quitLabel) {
+    if (showLabel == showLabel_ && quitLabel == quitLabel_) {
+        return;
+    }
+    showLabel_ = showLabel;
+    quitLabel_ = quitLabel;
+    rebuildMenu();
+}
+
+QAction* SystemTrayService::actionFor(const QString& key) const {
+    if (!menu_) {
+        return nullptr;
+    }
+    for (QAction* action : menu_->actions()) {
+        if (!action->isSeparator() && action->data().toString() == key) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+void SystemTrayService::onMenuItemClicked(const QString& key) {
+    if (key == kShowKey) {
+        showWindow();
+    } else if (key == kExitKey) {
+        quit();
+    }
+}
+
+void SystemTrayService::setDarkPanel(bool dark) {
+    darkPanel_ = dark;
+    if (tray_) {
+        tray_->setIcon(trayArtwork(dark));
+    }
+}
+
+void SystemTrayService::showWindow() {
+    if (!window_ || quitting_) {
+        return;
+    }
+    window_->show();
+    window_->setWindowState((window_->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window_->raise();
+    window_->activateWindow();
+    emit windowShown();
+}
+
+WindowCloseAction SystemTrayService::closeAction() const {
+    return quitting_ ? WindowCloseAction::close : WindowCloseAction::hideToTray;
+}
+
+bool SystemTrayService::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::Close && preventClose_) {
+        if (closeAction() == WindowCloseAction::hideToTray) {
+            event->ignore();
+            window_->hide();
+            emit windowHidden();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SystemTrayService::removeTrayIcon() {
+    if (trayRemover_) {
+        trayRemover_();
+        return;
+    }
+    if (tray_) {
+        tray_->hide();
+        tray_->setContextMenu(nullptr);
+        tray_.reset();
+    }
+}
+
+void SystemTrayService::quit() {
+    if (quitting_) {
+        return;
+    }
+    quitting_ = true;
+    try {
+        removeTrayIcon();
+    } catch (...) {
+        // The process ends all the same.
+    }
+    try {
+        preventClose_ = false;
+        if (window_) {
+            window_->removeEventFilter(this);
+            delete window_.data();
+        }
+    } catch (...) {
+    }
+    if (exitHandler_) {
+        exitHandler_(0);
+    } else {
+        QCoreApplication::exit(0);
+    }
+}
+
+void SystemTrayService::setExitHandler(std::function<void(int)> handler) {
+    exitHandler_ = std::move(handler);
+}
+
+void SystemTrayService::setTrayRemoverForTesting(std::function<void()> remover) {
+    trayRemover_ = std::move(remover);
+}
+
+void SystemTrayService::resetForTesting() {
+    if (window_) {
+        window_->removeEventFilter(this);
+    }
+    window_ = nullptr;
+    tray_.reset();
+    menu_.reset();
+    quitting_ = false;
+    preventClose_ = false;
+    exitHandler_ = {};
+    trayRemover_ = {};
+    showLabel_ = QStringLiteral("Show window");
+    quitLabel_ = QStringLiteral("Quit");
+}

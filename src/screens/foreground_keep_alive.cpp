@@ -1,0 +1,5 @@
+#include "foreground_keep_alive.h"
+
+QCoro::Task<> ForegroundKeepAlive::sync(QString, QString) {
+    co_return;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "theme.h"
+#include <QLocale>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+class AppLocalizations;
+class ForegroundKeepAlive;
+class HomeShell;
+class MonitorEngine;
+class QMainWindow;
+class QTranslator;
+class SystemAppearance;
+
+// The root of the user interface. It shows the home shell in the main window and, on every
+// engine change, rebuilds the frame: the interface language (the user's choice or the system's),
+// the light or dark theme (following the desktop's appearance), the shell's labels, the tray
+// menu's labels and the keep-alive texts.
+class VigiloApp : public QObject {
+    Q_OBJECT
+public:
+    // appearance may be null (always light); keepAlive null gives the desktop's no-op hook.
+    VigiloApp(MonitorEngine& engine, QMainWindow& window, SystemAppearance* appearance = nullptr,
+              std::shared_ptr<ForegroundKeepAlive> keepAlive = {});
+    ~VigiloApp() override;
+
+    // Language of the interface: "de", "en", "es" or "pl".
+    QString language() const { return language_; }
+    bool darkTheme() const { return dark_; }
+    HomeShell* shell() const { return shell_; }
+    const AppLocalizations& localizations() const { return *texts_; }
+    std::optional<QString> lastKeepAliveSignature() const { return signature_; }
+
+    // Rebuilds the frame (called on every engine change).
+    void rebuild();
+    // Tray labels, then the keep-alive hook when its signature changed (or when forced).
+    QCoro::Task<> syncForegroundService(bool force = false);
+
+    // The system's locale; tests replace it.
+    void setSystemLocaleProvider(std::function<QLocale()> provider);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void applyAppearance(bool dark, bool animate);
+    void installToolkitTranslations(const QString& language);
+    QLocale systemLocale() const;
+
+    MonitorEngine& engine_;
+    QPointer<QMainWindow> window_;
+    QPointer<SystemAppearance> appearance_;
+    std::shared_ptr<ForegroundKeepAlive> keepAlive_;
+    HomeShell* shell_;
+    std::unique_ptr<AppLocalizations> texts_;
+    QString language_;
+    bool dark_ = false;
+    bool themeApplied_ = false;
+    std::optional<QString> signature_;
+    std::function<QLocale()> systemLocale_;
+    QMetaObject::Connection engineConnection_;
+    QTranslator* toolkitTranslator_ = nullptr;
+    QString toolkitLanguage_;
+};
