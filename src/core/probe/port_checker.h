@@ -2,8 +2,8 @@
 
 #include "probe/check_result.h"
 #include <QString>
-#include <qcoro/qcorotask.h>
 #include <optional>
+#include <qcoro/qcorotask.h>
 
 // One TCP connection attempt, and whether this machine has a usable network. The engine and
 // the monitor use this interface so tests can script probes in virtual time; the program uses

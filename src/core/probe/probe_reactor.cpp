@@ -1,0 +1,233 @@
+#include "probe/probe_reactor.h"
+
+#include <QHostInfo>
+#include <QSocketNotifier>
+#include <unistd.h>
+
+#ifdef __linux__
+#include <sys/epoll.h>
+#endif
+
+namespace {
+
+// Deadlines this close count as reached, so a timer rounded to whole ms never re-arms for a
+// fraction of a millisecond.
+constexpr qint64 kDeadlineSlackNs = 500'000;
+
+} // namespace
+
+struct ProbeReactor::LookupState {
+    Wait* wait = nullptr; // cleared once the wait is over
+    int lookupId = -1;
+    QHostInfo info;
+};
+
+ProbeReactor::ProbeReactor(std::shared_ptr<Clock> clock, int maxInFlight, Backend backend)
+    : clock_(std::move(clock)), maxInFlight_(std::max(1, maxInFlight)),
+      timer_(clock_->createTimer()), context_(std::make_unique<QObject>()) {
+#ifdef __linux__
+    if (backend != Backend::notifiers) {
+        epollFd_ = ::epoll_create1(EPOLL_CLOEXEC);
+        if (epollFd_ >= 0) {
+            epollNotifier_ = new QSocketNotifier(epollFd_, QSocketNotifier::Read);
+            QObject::connect(epollNotifier_, &QSocketNotifier::activated,
+                             [this] { onEpollReadable(); });
+        }
+    }
+#else
+    Q_UNUSED(backend);
+#endif
+}
+
+ProbeReactor::~ProbeReactor() {
+    // Coroutines hold the reactor while they wait, so nothing waits any more here.
+    delete epollNotifier_;
+    if (epollFd_ >= 0)
+        ::close(epollFd_);
+}
+
+bool ProbeReactor::tryTakeSlot() {
+    if (inFlight_ >= maxInFlight_ || !slotQueue_.empty())
+        return false;
+    ++inFlight_;
+    return true;
+}
+
+void ProbeReactor::releaseSlot() {
+    --inFlight_;
+    if (draining_)
+        return; // the loop below, further up the stack, hands the slot on
+    // Handing slots on in a loop rather than by recursion keeps the stack flat when queued
+    // probes finish at once (a refused port, for example).
+    const auto self = shared_from_this();
+    draining_ = true;
+    while (inFlight_ < maxInFlight_ && !slotQueue_.empty()) {
+        const auto next = slotQueue_.front();
+        slotQueue_.pop_front();
+        ++inFlight_;
+        next.resume();
+    }
+    draining_ = false;
+}
+
+void ProbeReactor::addDeadline(Wait& wait) {
+    wait.deadlineIt = deadlines_.emplace(wait.deadlineNs, &wait);
+    wait.hasDeadline = true;
+    if (!armed_ || wait.deadlineNs < armedForNs_)
+        armTimer();
+}
+
+void ProbeReactor::removeDeadline(Wait& wait) {
+    if (wait.hasDeadline) {
+        deadlines_.erase(wait.deadlineIt);
+        wait.hasDeadline = false;
+    }
+    // The timer stays armed: when it fires early it simply re-arms for the next deadline.
+}
+
+void ProbeReactor::armTimer() {
+    if (deadlines_.empty()) {
+        timer_->stop();
+        armed_ = false;
+        return;
+    }
+    const qint64 next = deadlines_.begin()->first;
+    const qint64 waitNs = std::max<qint64>(0, next - clock_->steadyNs());
+    armedForNs_ = next;
+    armed_ = true;
+    timer_->start((waitNs + 999'999) / 1'000'000, false, [this] { onTimer(); });
+}
+
+void ProbeReactor::onTimer() {
+    const auto self = shared_from_this();
+    armed_ = false;
+    const qint64 now = clock_->steadyNs() + kDeadlineSlackNs;
+    std::vector<Wait*> due;
+    while (!deadlines_.empty() && deadlines_.begin()->first <= now) {
+        Wait* wait = deadlines_.begin()->second;
+        deadlines_.erase(deadlines_.begin());
+        wait->hasDeadline = false;
+        due.push_back(wait);
+    }
+    // Stop watching every due socket before anything resumes: a resumed coroutine closes its
+    // socket, and a new socket may get the same number.
+    for (Wait* wait : due) {
+        if (wait->fd >= 0)
+            finishSocket(*wait, Outcome::timedOut);
+        else if (wait->lookup) {
+            QHostInfo::abortHostLookup(wait->lookup->lookupId);
+            wait->lookup->wait = nullptr;
+        }
+        wait->outcome = Outcome::timedOut;
+    }
+    armTimer();
+    for (Wait* wait : due)
+        wait->handle.resume();
+}
+
+bool ProbeReactor::watchSocket(Wait& wait) {
+#ifdef __linux__
+    if (epollFd_ >= 0) {
+        wait.seq = ++nextSeq_;
+        epoll_event event{};
+        event.events = EPOLLOUT | EPOLLONESHOT;
+        event.data.u64 = (quint64{wait.seq} << 32) | static_cast<quint32>(wait.fd);
+        if (::epoll_ctl(epollFd_, EPOLL_CTL_ADD, wait.fd, &event) != 0) {
+            wait.outcome = Outcome::failed;
+            return false; // resume at once; the caller treats it as a local failure
+        }
+        if (byFd_.size() <= static_cast<size_t>(wait.fd))
+            byFd_.resize(static_cast<size_t>(wait.fd) + 1024, nullptr);
+        byFd_[static_cast<size_t>(wait.fd)] = &wait;
+        addDeadline(wait);
+        return true;
+    }
+#endif
+    wait.notifier = new QSocketNotifier(wait.fd, QSocketNotifier::Write);
+    QObject::connect(wait.notifier, &QSocketNotifier::activated, [this, w = &wait] {
+        const auto self = shared_from_this();
+        finishSocket(*w, Outcome::ready);
+        removeDeadline(*w);
+        w->outcome = Outcome::ready;
+        w->handle.resume();
+    });
+    addDeadline(wait);
+    return true;
+}
+
+void ProbeReactor::finishSocket(Wait& wait, Outcome) {
+    if (wait.notifier) {
+        // Possibly inside the notifier's own signal: let Qt delete it afterwards.
+        wait.notifier->setEnabled(false);
+        wait.notifier->disconnect();
+        wait.notifier->deleteLater();
+        wait.notifier = nullptr;
+        return;
+    }
+#ifdef __linux__
+    if (epollFd_ >= 0 && wait.fd >= 0 && static_cast<size_t>(wait.fd) < byFd_.size() &&
+        byFd_[static_cast<size_t>(wait.fd)] == &wait) {
+        byFd_[static_cast<size_t>(wait.fd)] = nullptr;
+        ::epoll_ctl(epollFd_, EPOLL_CTL_DEL, wait.fd, nullptr);
+    }
+#endif
+}
+
+void ProbeReactor::onEpollReadable() {
+#ifdef __linux__
+    const auto self = shared_from_this();
+    constexpr int kBatch = 256;
+    epoll_event events[kBatch];
+    int count = 0;
+    do {
+        count = ::epoll_wait(epollFd_, events, kBatch, 0);
+        for (int i = 0; i < count; ++i) {
+            const int fd = static_cast<int>(events[i].data.u64 & 0xffffffffu);
+            const auto seq = static_cast<quint32>(events[i].data.u64 >> 32);
+            if (static_cast<size_t>(fd) >= byFd_.size())
+                continue;
+            Wait* wait = byFd_[static_cast<size_t>(fd)];
+            if (!wait || wait->seq != seq)
+                continue; // stale: that wait already ended
+            // One-shot registration: the socket is no longer watched; it is closed next.
+            byFd_[static_cast<size_t>(fd)] = nullptr;
+            removeDeadline(*wait);
+            wait->outcome = Outcome::ready;
+            wait->handle.resume();
+        }
+    } while (count == kBatch);
+#endif
+}
+
+void ProbeReactor::startLookup(const QString& host, Wait& wait) {
+    auto state = std::make_shared<LookupState>();
+    state->wait = &wait;
+    wait.lookup = state;
+    addDeadline(wait);
+    const auto self = shared_from_this();
+    state->lookupId =
+        QHostInfo::lookupHost(host, context_.get(), [self, state](const QHostInfo& info) {
+            Wait* waiting = state->wait;
+            if (!waiting)
+                return; // timed out already
+            state->wait = nullptr;
+            state->info = info;
+            self->removeDeadline(*waiting);
+            waiting->outcome = Outcome::ready;
+            waiting->handle.resume();
+        });
+}
+
+ProbeReactor::LookupResult ProbeReactor::lookupResultOf(const Wait& wait) {
+    LookupResult result;
+    result.outcome = wait.outcome;
+    if (wait.outcome != Outcome::ready)
+        return result;
+    const QHostInfo& info = wait.lookup->info;
+    if (info.error() != QHostInfo::NoError || info.addresses().isEmpty()) {
+        result.outcome = Outcome::failed;
+        return result;
+    }
+    result.addresses = info.addresses();
+    return result;
+}

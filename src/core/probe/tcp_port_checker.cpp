@@ -1,0 +1,256 @@
+#include "probe/tcp_port_checker.h"
+
+#include "probe/open_file_limit.h"
+#include "probe/probe_reactor.h"
+#include <QNetworkInterface>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// Local failures are retried after 5, 10, 20 … up to 200 ms, for at most this long in all.
+// Should the machine stay out of sockets that long, the probe fails; the reference servers
+// then fail the same way, so the verdict puts it down to this machine's network.
+constexpr qint64 kMaxLocalWaitNs = 30'000'000'000;
+constexpr qint64 kFirstBackoffNs = 5'000'000;
+constexpr qint64 kMaxBackoffNs = 200'000'000;
+
+// Errors that say this machine is out of something, not that the service failed.
+bool isLocalShortage(int error) {
+    switch (error) {
+    case EMFILE:
+    case ENFILE:
+    case ENOBUFS:
+    case ENOMEM:
+    case EADDRNOTAVAIL: // no free local port
+    case EADDRINUSE:
+    case EAGAIN:
+        return true;
+    default:
+        return false;
+    }
+}
+
+struct SocketAddress {
+    sockaddr_storage storage{};
+    socklen_t length = 0;
+    int family = AF_UNSPEC;
+};
+
+std::optional<SocketAddress> socketAddressOf(const QHostAddress& address, int port) {
+    SocketAddress out;
+    if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+        auto* in4 = reinterpret_cast<sockaddr_in*>(&out.storage);
+        in4->sin_family = AF_INET;
+        in4->sin_port = htons(static_cast<quint16>(port));
+        in4->sin_addr.s_addr = htonl(address.toIPv4Address());
+        out.length = sizeof(sockaddr_in);
+        out.family = AF_INET;
+        return out;
+    }
+    if (address.protocol() == QAbstractSocket::IPv6Protocol) {
+        auto* in6 = reinterpret_cast<sockaddr_in6*>(&out.storage);
+        in6->sin6_family = AF_INET6;
+        in6->sin6_port = htons(static_cast<quint16>(port));
+        const Q_IPV6ADDR bytes = address.toIPv6Address();
+        std::memcpy(&in6->sin6_addr, bytes.c, sizeof bytes.c);
+        const QString scope = address.scopeId();
+        if (!scope.isEmpty()) {
+            bool numeric = false;
+            const uint index = scope.toUInt(&numeric);
+            in6->sin6_scope_id =
+                numeric ? index : ::if_nametoindex(scope.toLocal8Bit().constData());
+        }
+        out.length = sizeof(sockaddr_in6);
+        out.family = AF_INET6;
+        return out;
+    }
+    return std::nullopt;
+}
+
+int openNonBlockingSocket(int family) {
+#ifdef SOCK_NONBLOCK
+    return ::socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_TCP);
+#else
+    const int fd = ::socket(family, SOCK_STREAM, IPPROTO_TCP);
+    if (fd >= 0) {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+#ifdef SO_NOSIGPIPE
+        const int on = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_NOSIGPIPE, &on, sizeof on);
+#endif
+    }
+    return fd;
+#endif
+}
+
+// Closes an established probe connection with a reset (linger 0): it is gone at once in both
+// directions, leaves no TIME_WAIT entry holding a local port for a minute, and no orphan waiting
+// on a server that never closes its side. Nothing is ever sent.
+void closeAbortively(int fd) {
+    const linger abort{1, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    ::close(fd);
+}
+
+int pendingSocketError(int fd) {
+    int error = 0;
+    socklen_t length = sizeof error;
+    if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0)
+        return errno;
+    return error;
+}
+
+} // namespace
+
+struct TcpPortChecker::Shared {
+    std::shared_ptr<Clock> clock;
+    std::shared_ptr<ProbeReactor> reactor;
+    quint64 localRetries = 0;
+};
+
+namespace {
+
+// Holds a probe slot for the lifetime of one check.
+struct SlotGuard {
+    ProbeReactor& reactor;
+    ~SlotGuard() { reactor.releaseSlot(); }
+};
+
+enum class Attempt { connected, failed, timedOut };
+
+} // namespace
+
+int TcpPortChecker::inFlightBoundFor(int openFileLimit) {
+    constexpr int kReserve = 64;
+    return std::clamp((openFileLimit - kReserve) / 2, 8, 4096);
+}
+
+TcpPortChecker::TcpPortChecker(std::shared_ptr<Clock> clock)
+    : TcpPortChecker(std::move(clock), Options{}) {}
+
+TcpPortChecker::TcpPortChecker(std::shared_ptr<Clock> clock, Options options)
+    : d(std::make_shared<Shared>()) {
+    const int fileLimit = options.raiseOpenFileLimit ? raiseOpenFileLimit() : openFileLimit();
+    const int bound = options.maxInFlight > 0 ? options.maxInFlight : inFlightBoundFor(fileLimit);
+    d->clock = clock;
+    d->reactor = std::make_shared<ProbeReactor>(
+        std::move(clock), bound,
+        options.useEpoll ? ProbeReactor::Backend::automatic : ProbeReactor::Backend::notifiers);
+}
+
+TcpPortChecker::~TcpPortChecker() = default;
+
+int TcpPortChecker::maxInFlight() const {
+    return d->reactor->maxInFlight();
+}
+quint64 TcpPortChecker::localRetries() const {
+    return d->localRetries;
+}
+
+QCoro::Task<CheckResult> TcpPortChecker::check(QString host, int port, qint64 timeoutMs) {
+    return run(d, std::move(host), port, timeoutMs);
+}
+
+QCoro::Task<std::optional<bool>> TcpPortChecker::hasNetworkInterface() {
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    if (interfaces.isEmpty())
+        co_return std::nullopt; // not even loopback: the listing failed
+    for (const QNetworkInterface& interface : interfaces) {
+        if (interface.flags().testFlag(QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry& entry : interface.addressEntries()) {
+            const QHostAddress ip = entry.ip();
+            if (!ip.isNull() && !ip.isLoopback() && !ip.isLinkLocal())
+                co_return true;
+        }
+    }
+    co_return false;
+}
+
+QCoro::Task<CheckResult> TcpPortChecker::run(std::shared_ptr<Shared> d, QString host, int port,
+                                             qint64 timeoutMs) {
+    if (port < 1 || port > 65535)
+        co_return CheckResult::failed(CheckFailure::refused);
+    const std::shared_ptr<ProbeReactor> reactor = d->reactor;
+    Clock& clock = reactor->clock();
+
+    co_await reactor->acquireSlot(); // waiting for a slot is not part of the attempt
+    const SlotGuard slot{*reactor};
+
+    const qint64 startNs = clock.steadyNs();
+    qint64 deadlineNs = startNs + std::max<qint64>(0, timeoutMs) * 1'000'000;
+    qint64 localWaitNs = 0;
+    qint64 backoffNs = kFirstBackoffNs;
+
+    QList<QHostAddress> addresses;
+    if (QHostAddress literal; literal.setAddress(host)) {
+        addresses << literal;
+    } else {
+        const ProbeReactor::LookupResult found = co_await reactor->lookup(host, deadlineNs);
+        if (found.outcome == ProbeReactor::Outcome::timedOut)
+            co_return CheckResult::failed(CheckFailure::refused);
+        if (found.outcome != ProbeReactor::Outcome::ready)
+            co_return CheckResult::failed(CheckFailure::dnsFailure);
+        addresses = found.addresses;
+    }
+
+    for (const QHostAddress& address : addresses) {
+        const std::optional<SocketAddress> target = socketAddressOf(address, port);
+        if (!target)
+            continue;
+        Attempt attempt = Attempt::failed;
+        for (;;) { // repeats only after a local shortage
+            int localError = 0;
+            const int fd = openNonBlockingSocket(target->family);
+            if (fd < 0) {
+                if (isLocalShortage(errno))
+                    localError = errno;
+                else
+                    break; // e.g. no IPv6 on this machine: try the next address
+            } else if (::connect(fd, reinterpret_cast<const sockaddr*>(&target->storage),
+                                 target->length) == 0) {
+                attempt = Attempt::connected;
+            } else if (errno == EINPROGRESS || errno == EINTR) {
+                const ProbeReactor::Outcome outcome = co_await reactor->writable(fd, deadlineNs);
+                if (outcome == ProbeReactor::Outcome::timedOut) {
+                    ::close(fd);
+                    co_return CheckResult::failed(CheckFailure::refused);
+                }
+                const int error =
+                    outcome == ProbeReactor::Outcome::ready ? pendingSocketError(fd) : ENOMEM;
+                if (error == 0)
+                    attempt = Attempt::connected;
+                else if (isLocalShortage(error))
+                    localError = error;
+            } else if (isLocalShortage(errno)) {
+                localError = errno;
+            }
+
+            if (attempt == Attempt::connected) {
+                const qint64 latencyNs = clock.steadyNs() - startNs - localWaitNs;
+                closeAbortively(fd);
+                co_return CheckResult::success(static_cast<int>(latencyNs / 1'000'000));
+            }
+            if (fd >= 0)
+                ::close(fd);
+            if (localError == 0 || localWaitNs >= kMaxLocalWaitNs)
+                break; // the service's failure (or ours for far too long): next address
+            // Out of something locally: wait, outside the time-out, and try again.
+            ++d->localRetries;
+            const qint64 pausedAt = clock.steadyNs();
+            co_await reactor->until(pausedAt + backoffNs);
+            const qint64 paused = clock.steadyNs() - pausedAt;
+            localWaitNs += paused;
+            deadlineNs += paused;
+            backoffNs = std::min(backoffNs * 2, kMaxBackoffNs);
+        }
+    }
+    co_return CheckResult::failed(CheckFailure::refused);
+}
