@@ -1,0 +1,131 @@
+#include "models/json_list.h"
+#include "storage/sqlite_key_value_store.h"
+#include "storage/storage.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+namespace {
+
+mode_t modeOf(const QString& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+    return info.st_mode & 0777;
+}
+
+// Runs one statement on its own connection, as another program would.
+QString rawQuery(const QString& path, const char* sql) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_stmt* statement = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &statement, nullptr), SQLITE_OK) << sql;
+    QString result;
+    const int rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW)
+        result =
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    else
+        EXPECT_EQ(rc, SQLITE_DONE) << sqlite3_errmsg(db);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return result;
+}
+
+class SqliteStoreTest : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath("data/vigilo/vigilo.db"); }
+};
+
+TEST_F(SqliteStoreTest, createsAPrivateWalFileThatKeepsValues) {
+    {
+        SqliteKeyValueStore store(path());
+        EXPECT_FALSE(store.getString("services"));
+        store.setString("services", "[]");
+        store.setString("services", "[1]");
+        EXPECT_EQ(store.getString("services"), "[1]");
+        EXPECT_EQ(rawQuery(path(), "PRAGMA journal_mode"), "wal");
+        EXPECT_EQ(modeOf(path() + "-wal"), 0600u);
+    }
+    EXPECT_EQ(modeOf(path()), 0600u);
+    EXPECT_EQ(modeOf(dir.filePath("data/vigilo")), 0700u);
+    EXPECT_EQ(rawQuery(path(), "SELECT value FROM kv WHERE key='services'"), "[1]");
+    SqliteKeyValueStore reopened(path());
+    EXPECT_EQ(reopened.getString("services"), "[1]");
+    EXPECT_EQ(reopened.getString(""), std::nullopt);
+}
+
+TEST_F(SqliteStoreTest, reloadSeesAnotherConnectionsWrite) {
+    SqliteKeyValueStore app(path());
+    SqliteKeyValueStore round(path());
+    round.setString(StorageKeys::backgroundRoundStart, "42");
+    EXPECT_FALSE(app.getString(StorageKeys::backgroundRoundStart));
+    app.reload();
+    EXPECT_EQ(app.getString(StorageKeys::backgroundRoundStart), "42");
+}
+
+TEST_F(SqliteStoreTest, savingOneKeyLeavesTheOthersAsStored) {
+    SqliteKeyValueStore app(path());
+    app.setString("logs", "[]");
+    SqliteKeyValueStore round(path());
+    round.setString("logs", "[{\"timestampMs\":1}]");
+    // The app's cache still holds the old logs; writing another key must not put them back.
+    app.setString("settings", "{}");
+    app.reload();
+    EXPECT_EQ(app.getString("logs"), "[{\"timestampMs\":1}]");
+    EXPECT_EQ(app.getString("settings"), "{}");
+}
+
+TEST_F(SqliteStoreTest, defaultPathFollowsXdgDataHome) {
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    const QByteArray home = qgetenv("HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
+    EXPECT_EQ(SqliteKeyValueStore::defaultPath(), dir.path() + "/vigilo/vigilo.db");
+    qunsetenv("XDG_DATA_HOME");
+    qputenv("HOME", QFile::encodeName(dir.path()));
+    EXPECT_EQ(SqliteKeyValueStore::defaultPath(), dir.path() + "/.local/share/vigilo/vigilo.db");
+    qputenv("HOME", home);
+    if (!saved.isNull())
+        qputenv("XDG_DATA_HOME", saved);
+}
+
+TEST_F(SqliteStoreTest, unusableFilesFailWithAStoreError) {
+    QFile garbage(dir.filePath("garbage.db"));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray(4096, 'x'));
+    garbage.close();
+    try {
+        SqliteKeyValueStore store(garbage.fileName());
+        ADD_FAILURE() << "opened a file that is no database";
+    } catch (const StoreError& e) {
+        EXPECT_NE(std::string(e.what()).find("garbage.db"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(SqliteKeyValueStore store(dir.path()), StoreError);
+}
+
+TEST_F(SqliteStoreTest, brokenTextInNamesNeitherCrashesWriterNorReader) {
+    auto store = std::make_shared<SqliteKeyValueStore>(path());
+    Storage storage(store);
+    ServiceConfig service;
+    service.id = "s";
+    service.name = QString(QChar(0xDC00)) + QString::fromUtf8("db\xff\xfe") + QChar(0xD800);
+    ASSERT_NO_THROW(storage.saveServices({service}));
+    const auto loaded = storage.loadServices();
+    ASSERT_EQ(loaded.size(), 1);
+    EXPECT_TRUE(loaded[0].name.contains("db"));
+
+    // Bytes that are not UTF-8, put into the file by something else.
+    rawQuery(path(), "INSERT OR REPLACE INTO kv VALUES('services', "
+                     "CAST(X'5B7B226964223A2278FF79227D5D' AS TEXT))");
+    storage.reload();
+    QList<ServiceConfig> again;
+    ASSERT_NO_THROW(again = storage.loadServices());
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_TRUE(again[0].id.startsWith("x"));
+}
+
+} // namespace

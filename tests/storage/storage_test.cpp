@@ -1,0 +1,194 @@
+#include "models/json_error.h"
+#include "models/json_list.h"
+#include "storage/memory_key_value_store.h"
+#include "storage/storage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class StorageTest : public testing::Test {
+protected:
+    std::shared_ptr<MemoryKeyValueStore> memory = std::make_shared<MemoryKeyValueStore>();
+    Storage storage{memory};
+
+    void put(const char* key, const QString& text) { memory->setString(key, text); }
+    QString stored(const char* key) const { return memory->values().value(key); }
+
+    // The error of a failing load, checked to name the key.
+    template <typename F> void expectReadError(F&& load, const char* key) {
+        try {
+            load();
+            ADD_FAILURE() << "load did not fail for " << key;
+        } catch (const JsonReadError& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("\"") + key + "\""), std::string::npos)
+                << e.what();
+        }
+    }
+};
+
+QList<LogEntry> logs(int count) {
+    QList<LogEntry> list;
+    for (int i = 1; i <= count; ++i)
+        list.append(LogEntry{i, LogType::serviceDown, "s", "h:1", 0});
+    return list;
+}
+
+QList<Incident> incidents(int count) {
+    QList<Incident> list;
+    for (int i = 1; i <= count; ++i)
+        list.append(Incident{
+            QString::number(i), "s", "s", "h:1", i, {}, false, false, IncidentKind::service});
+    return list;
+}
+
+TEST_F(StorageTest, absentEmptyOrNonArrayLogsLoadEmpty) {
+    EXPECT_TRUE(storage.loadLogs().isEmpty());
+    for (const char* text : {"", "{\"a\":1}", "null", "7"}) {
+        put(StorageKeys::logs, text);
+        EXPECT_TRUE(storage.loadLogs().isEmpty()) << text;
+    }
+}
+
+TEST_F(StorageTest, logsAreTrimmedToTheNewest500) {
+    const auto five01 = logs(501);
+    storage.saveLogs(five01);
+    EXPECT_EQ(five01.size(), 501);
+    const auto loaded = storage.loadLogs();
+    ASSERT_EQ(loaded.size(), 500);
+    EXPECT_EQ(loaded.first().timestampMs, 2);
+    EXPECT_EQ(loaded.last().timestampMs, 501);
+
+    storage.saveLogs(logs(500));
+    EXPECT_EQ(storage.loadLogs(), logs(500));
+}
+
+TEST_F(StorageTest, incidentsAreTrimmedToTheNewest300) {
+    const auto three01 = incidents(301);
+    storage.saveIncidents(three01);
+    EXPECT_EQ(three01.size(), 301);
+    EXPECT_EQ(storage.loadIncidents(), three01.mid(1));
+    storage.saveIncidents(incidents(300));
+    EXPECT_EQ(storage.loadIncidents(), incidents(300));
+}
+
+TEST_F(StorageTest, eachSaveWritesItsOwnKeyOnly) {
+    ServiceConfig service;
+    service.id = "a";
+    storage.saveServices({service});
+    EXPECT_EQ(memory->writeCount, 1);
+    EXPECT_EQ(memory->values().keys(), QStringList{"services"});
+    EXPECT_EQ(storage.loadServices(), QList<ServiceConfig>{service});
+}
+
+TEST_F(StorageTest, settingsRoundTripAndDefaults) {
+    EXPECT_EQ(storage.loadSettings(), AppSettings());
+    put(StorageKeys::settings, "");
+    EXPECT_EQ(storage.loadSettings(), AppSettings());
+    const AppSettings custom({.connectTimeoutSeconds = 9,
+                              .serviceViewMode = ServiceViewMode::grid,
+                              .reliableServers = QList<ReliableServer>{}});
+    storage.saveSettings(custom);
+    EXPECT_EQ(stored(StorageKeys::settings), jsonText(custom.toJson()));
+    EXPECT_EQ(storage.loadSettings(), custom);
+    put(StorageKeys::settings, R"({"downRetryIntervalSeconds":10})");
+    EXPECT_EQ(storage.loadSettings().reliableServers, ReliableServer::defaults());
+}
+
+TEST_F(StorageTest, unreadableTextFailsNamingTheKey) {
+    put(StorageKeys::settings, "[]");
+    expectReadError([&] { storage.loadSettings(); }, "settings");
+    put(StorageKeys::settings, R"({"serviceViewMode":"tiles"})");
+    expectReadError([&] { storage.loadSettings(); }, "settings");
+    put(StorageKeys::services, R"([{"id":"a"},{"name":"no id"}])");
+    expectReadError([&] { storage.loadServices(); }, "services");
+    put(StorageKeys::incidents, "[1]");
+    expectReadError([&] { storage.loadIncidents(); }, "incidents");
+    put(StorageKeys::logs, "[{");
+    expectReadError([&] { storage.loadLogs(); }, "logs");
+    put(StorageKeys::statuses, R"({"a":[]})");
+    expectReadError([&] { storage.loadStatuses(); }, "runtime_statuses");
+    put(StorageKeys::internetRuntime, R"({"notified":1})");
+    expectReadError([&] { storage.loadInternetRuntime(); }, "internet_runtime");
+}
+
+TEST_F(StorageTest, statusesRoundTripAndEmptyForms) {
+    EXPECT_TRUE(storage.loadStatuses().isEmpty());
+    for (const char* text : {"", "[]", "3"}) {
+        put(StorageKeys::statuses, text);
+        EXPECT_TRUE(storage.loadStatuses().isEmpty()) << text;
+    }
+    QHash<QString, ServiceRuntime> map;
+    map.insert("a", ServiceRuntime{ServiceStatus::up, 5, 3, false, std::nullopt});
+    map.insert("b", ServiceRuntime{ServiceStatus::down, 6, std::nullopt, true, "b-6"});
+    storage.saveStatuses(map);
+    EXPECT_EQ(storage.loadStatuses(), map);
+}
+
+TEST_F(StorageTest, internetRuntimeRoundTripAndFreshForms) {
+    for (const char* text : {"", "[]", "\"x\""}) {
+        put(StorageKeys::internetRuntime, text);
+        EXPECT_EQ(storage.loadInternetRuntime(), InternetRuntime()) << text;
+    }
+    const InternetRuntime runtime{InternetStatus::offline, 1, 2, "internet-1", true};
+    storage.saveInternetRuntime(runtime);
+    EXPECT_EQ(storage.loadInternetRuntime(), runtime);
+}
+
+TEST_F(StorageTest, backgroundRoundStartForms) {
+    EXPECT_FALSE(storage.loadBackgroundRoundStart());
+    storage.saveBackgroundRoundStart(1234);
+    EXPECT_EQ(stored(StorageKeys::backgroundRoundStart), "1234");
+    EXPECT_EQ(storage.loadBackgroundRoundStart(), 1234);
+    storage.saveBackgroundRoundStart(std::nullopt);
+    EXPECT_EQ(stored(StorageKeys::backgroundRoundStart), "");
+    EXPECT_FALSE(storage.loadBackgroundRoundStart());
+    for (const char* text : {"abc", "12x", "0x10", "1.5"}) {
+        put(StorageKeys::backgroundRoundStart, text);
+        EXPECT_FALSE(storage.loadBackgroundRoundStart()) << text;
+    }
+}
+
+struct MarkerCase {
+    std::optional<QString> marker;
+    qint64 now;
+    bool running;
+};
+
+TEST_F(StorageTest, backgroundRoundRunsForFortySeconds) {
+    constexpr qint64 t = 1'700'000'000'000;
+    constexpr qint64 min = std::numeric_limits<qint64>::min();
+    constexpr qint64 max = std::numeric_limits<qint64>::max();
+    const QString tText = QString::number(t);
+    const MarkerCase cases[] = {
+        {tText, t, true},
+        {tText, t + 39'999, true},
+        {tText, t + 40'000, false},
+        {tText, t - 1, false},
+        {QString(), t, false},
+        {QStringLiteral("soon"), t, false},
+        {std::nullopt, t, false},
+        {QString::number(min), max, false},
+        {QString::number(max), min, false},
+    };
+    for (const auto& c : cases) {
+        MemoryKeyValueStore* raw = memory.get();
+        *raw = MemoryKeyValueStore();
+        if (c.marker)
+            put(StorageKeys::backgroundRoundStart, *c.marker);
+        EXPECT_EQ(storage.backgroundRoundRunning(c.now), c.running)
+            << c.marker.value_or("<absent>").toStdString() << " at " << c.now;
+    }
+}
+
+TEST_F(StorageTest, writeErrorsReachTheCaller) {
+    memory->failWrites = true;
+    EXPECT_THROW(storage.saveLogs(logs(1)), StoreError);
+}
+
+TEST_F(StorageTest, reloadReachesTheStore) {
+    storage.reload();
+    EXPECT_EQ(memory->reloadCount, 1);
+}
+
+} // namespace
