@@ -1,0 +1,110 @@
+#pragma once
+
+#include "background/background_round.h"
+#include "clock/virtual_clock.h"
+#include "fake_port_checker.h"
+#include "notify/notification_service.h"
+#include "recording_notification_backend.h"
+#include "storage/storage.h"
+#include "task_result.h"
+#include <QHash>
+#include <QSet>
+#include <gtest/gtest.h>
+
+// A store in memory that remembers every value the marker took and can refuse writes.
+class RoundStore : public KeyValueStore {
+public:
+    std::optional<QString> getString(const QString& key) override {
+        const auto it = values.constFind(key);
+        if (it == values.cend())
+            return std::nullopt;
+        return *it;
+    }
+    void setString(const QString& key, const QString& value) override {
+        if (failing.contains(key))
+            throw StoreError("disk full");
+        values.insert(key, value);
+        writtenKeys.append(key);
+        if (key == QLatin1String(StorageKeys::backgroundRoundStart))
+            markerHistory.append(value);
+    }
+    void reload() override { ++reloads; }
+
+    QHash<QString, QString> values;
+    QSet<QString> failing;
+    QStringList writtenKeys;
+    QStringList markerHistory;
+    int reloads = 0;
+};
+
+// Virtual time, a scripted checker whose two reference servers answer, a memory store and a
+// recording notification backend.
+class RoundTest : public ::testing::Test {
+protected:
+    static constexpr const char* kHost = "127.0.0.1";
+    static constexpr int kRefA = 5301;
+    static constexpr int kRefB = 5302;
+
+    void SetUp() override {
+        NotificationService::resetForTesting();
+        NotificationService::setBackend(notes);
+        setInternet(true);
+        storage.saveSettings(settings());
+    }
+    void TearDown() override { NotificationService::resetForTesting(); }
+
+    static AppSettings settings() {
+        AppSettings s;
+        s.reliableServers = {ReliableServer{kHost, kRefA}, ReliableServer{kHost, kRefB}};
+        return s;
+    }
+    static ServiceConfig service(const QString& id, int port, const QString& name = "Web") {
+        ServiceConfig c;
+        c.id = id;
+        c.name = name;
+        c.host = kHost;
+        c.port = port;
+        return c;
+    }
+    void setInternet(bool online) {
+        const CheckResult r = online ? FakePortChecker::ok() : FakePortChecker::refused();
+        checker->setResult(kHost, kRefA, r);
+        checker->setResult(kHost, kRefB, r);
+    }
+    void setService(int port, bool up) {
+        checker->setResult(kHost, port, up ? FakePortChecker::ok(7) : FakePortChecker::refused());
+    }
+
+    // Runs one round to its end in virtual time (at most a minute of it).
+    BackgroundRoundResult round(const QString& systemLocale = QStringLiteral("en_US.UTF-8")) {
+        store->writtenKeys.clear();
+        store->markerHistory.clear();
+        auto result = startTask(runBackgroundCheckRound(store, clock, checker, systemLocale));
+        for (int i = 0; i < 600 && !result->done(); ++i)
+            clock->advance(100);
+        EXPECT_TRUE(result->done());
+        return result->value.value_or(BackgroundRoundResult{});
+    }
+
+    ServiceRuntime runtime(const QString& id) { return storage.loadStatuses().value(id); }
+    int logCount(LogType type) {
+        int n = 0;
+        for (const LogEntry& e : storage.loadLogs())
+            n += e.type == type;
+        return n;
+    }
+    // The marker was written with the round's start and then cleared.
+    void expectMarkerSetAndCleared(qint64 startMs) {
+        ASSERT_EQ(store->markerHistory.size(), 2) << store->markerHistory.join(',').toStdString();
+        EXPECT_EQ(store->markerHistory[0], QString::number(startMs));
+        EXPECT_EQ(store->markerHistory[1], QString());
+        EXPECT_FALSE(storage.backgroundRoundRunning(clock->nowMs()));
+    }
+
+    std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
+    std::shared_ptr<FakePortChecker> checker = std::make_shared<FakePortChecker>(clock);
+    std::shared_ptr<RoundStore> store = std::make_shared<RoundStore>();
+    std::shared_ptr<RecordingNotificationBackend> notes =
+        std::make_shared<RecordingNotificationBackend>();
+    Storage storage{store};
+};
