@@ -152,3 +152,376 @@ QString AppLocalizationsDe::csvYes() const {
 QString AppLocalizationsDe::csvNo() const {
     return QStringLiteral("Nein");
 }
+
+// Launch at login
+
+QString AppLocalizationsDe::autoStartTitle() const {
+    return QStringLiteral("Beim Systemstart öffnen");
+}
+QString AppLocalizationsDe::autoStartSubtitle() const {
+    return QStringLiteral("Verfügbar unter macOS 13 oder neuer");
+}
+QString AppLocalizationsDe::autoStartError() const {
+    return QStringLiteral("Die Autostart-Einstellung konnte nicht geändert werden.");
+}
+
+// Update check
+
+QString AppLocalizationsDe::updateCheckTitle() const {
+    return QStringLiteral("Nach Updates suchen");
+}
+QString AppLocalizationsDe::updateCheckBusy() const {
+    return QStringLiteral("Suche nach Updates…");
+}
+QString AppLocalizationsDe::updateCheckIdle(const QString& host) const {
+    return QStringLiteral("Vigilo kontaktiert ") + host +
+           QStringLiteral(" nur, wenn diese Zeile angeklickt wird.");
+}
+QString AppLocalizationsDe::updateCheckFailed() const {
+    return QStringLiteral("Die Suche nach Updates ist fehlgeschlagen. Bitte die Internetverbindung "
+                          "prüfen und es erneut versuchen.");
+}
+QString AppLocalizationsDe::updateAvailableTitle(const QString& version) const {
+    return QStringLiteral("Version ") + version + QStringLiteral(" ist verfügbar");
+}
+QString AppLocalizationsDe::updateAvailableContent(const QString& installed) const {
+    return QStringLiteral("Installiert ist Version ") + installed +
+           QStringLiteral(
+               ". Die neue Version steht auf der Website von Vigilo zum Download bereit.");
+}
+QString AppLocalizationsDe::updateReleasedOn(const QString& date) const {
+    return QStringLiteral("Veröffentlicht am ") + date + QStringLiteral(".");
+}
+QString AppLocalizationsDe::updateLater() const {
+    return QStringLiteral("Später");
+}
+QString AppLocalizationsDe::updateOpenDownloadPage() const {
+    return QStringLiteral("Download-Seite öffnen");
+}
+QString AppLocalizationsDe::updateBrowserFailed(const QString& url) const {
+    return QStringLiteral("Der Webbrowser konnte nicht geöffnet werden. Download-Seite: ") + url;
+}
+QString AppLocalizationsDe::updateLatestTitle() const {
+    return QStringLiteral("Die neueste Version ist installiert");
+}
+QString AppLocalizationsDe::updateLatestContent(const QString& installed) const {
+    return QStringLiteral("Vigilo ") + installed +
+           QStringLiteral(" ist die neueste verfügbare Version.");
+}
+QString AppLocalizationsDe::dialogOk() const {
+    return QStringLiteral("OK");
+}
+
+// Services page and grid
+
+QString AppLocalizationsDe::statusUnknown() const {
+    return QStringLiteral("Unbekannt");
+}
+QString AppLocalizationsDe::statusChecking() const {
+    return QStringLiteral("Prüfe…");
+}
+QString AppLocalizationsDe::statusUp() const {
+    return QStringLiteral("Online");
+}
+QString AppLocalizationsDe::statusDown() const {
+    return QStringLiteral("AUSGEFALLEN");
+}
+QString AppLocalizationsDe::statusNetworkDown() const {
+    return QStringLiteral("Kein Netz");
+}
+QString AppLocalizationsDe::statusPaused() const {
+    return QStringLiteral("Pausiert");
+}
+QString AppLocalizationsDe::addService() const {
+    return QStringLiteral("Dienst hinzufügen");
+}
+QString AppLocalizationsDe::viewModeList() const {
+    return QStringLiteral("Liste");
+}
+QString AppLocalizationsDe::viewModeIcons() const {
+    return QStringLiteral("Symbole");
+}
+QString AppLocalizationsDe::sortServices() const {
+    return QStringLiteral("Dienste sortieren");
+}
+QString AppLocalizationsDe::sortManual() const {
+    return QStringLiteral("Manuelle Reihenfolge");
+}
+QString AppLocalizationsDe::sortName() const {
+    return QStringLiteral("Name");
+}
+QString AppLocalizationsDe::sortLastIncident() const {
+    return QStringLiteral("Letzter Vorfall");
+}
+QString AppLocalizationsDe::sortAscending() const {
+    return QStringLiteral("Aufsteigend");
+}
+QString AppLocalizationsDe::sortDescending() const {
+    return QStringLiteral("Absteigend");
+}
+QString AppLocalizationsDe::iconSize() const {
+    return QStringLiteral("Symbolgröße");
+}
+QString AppLocalizationsDe::iconSizeSmall() const {
+    return QStringLiteral("Klein");
+}
+QString AppLocalizationsDe::iconSizeMedium() const {
+    return QStringLiteral("Mittel");
+}
+QString AppLocalizationsDe::iconSizeLarge() const {
+    return QStringLiteral("Groß");
+}
+QString AppLocalizationsDe::dragToReorder() const {
+    return QStringLiteral("Zum Umsortieren ziehen");
+}
+QString AppLocalizationsDe::lastCheck(const QString& time) const {
+    return QStringLiteral("Letzte Prüfung: ") + time;
+}
+QString AppLocalizationsDe::latencyMs(qint64 ms) const {
+    return QString::number(ms) + QStringLiteral(" ms");
+}
+QString AppLocalizationsDe::acknowledgeAlarm() const {
+    return QStringLiteral("Alarm bestätigen");
+}
+QString AppLocalizationsDe::noServicesTitle() const {
+    return QStringLiteral("Noch keine Dienste");
+}
+QString AppLocalizationsDe::noServicesText() const {
+    return QStringLiteral("Tippe auf +, um den ersten zu überwachenden Dienst hinzuzufügen.");
+}
+
+// Service edit screen (addService is the title when adding)
+
+QString AppLocalizationsDe::editService() const {
+    return QStringLiteral("Dienst bearbeiten");
+}
+QString AppLocalizationsDe::deleteAction() const {
+    return QStringLiteral("Löschen");
+}
+QString AppLocalizationsDe::sectionConnection() const {
+    return QStringLiteral("Verbindung");
+}
+QString AppLocalizationsDe::nameOptionalLabel() const {
+    return QStringLiteral("Name (optional)");
+}
+QString AppLocalizationsDe::hostLabel() const {
+    return QStringLiteral("Host oder IP-Adresse");
+}
+QString AppLocalizationsDe::portLabel() const {
+    return QStringLiteral("Port");
+}
+QString AppLocalizationsDe::hostUrlNote() const {
+    return QStringLiteral("Sie können eine HTTP(S)-URL einfügen. Nur der Host wird verwendet; den "
+                          "TCP-Port legen Sie oben separat fest.");
+}
+QString AppLocalizationsDe::sectionServiceMonitoring() const {
+    return QStringLiteral("Überwachung");
+}
+QString AppLocalizationsDe::monitoringEnabled() const {
+    return QStringLiteral("Überwachung aktiviert");
+}
+QString AppLocalizationsDe::checkIntervalLabel() const {
+    return QStringLiteral("Prüfintervall (Sekunden)");
+}
+QString AppLocalizationsDe::minimumFiveSeconds() const {
+    return QStringLiteral("Mindestens 5 Sekunden.");
+}
+QString AppLocalizationsDe::sectionAlerts() const {
+    return QStringLiteral("Alarme");
+}
+QString AppLocalizationsDe::showNotification() const {
+    return QStringLiteral("Benachrichtigung anzeigen");
+}
+QString AppLocalizationsDe::playSound() const {
+    return QStringLiteral("Ton abspielen");
+}
+QString AppLocalizationsDe::repeatAlarm() const {
+    return QStringLiteral("Alarm bis zur Bestätigung wiederholen");
+}
+QString AppLocalizationsDe::repeatIntervalLabel() const {
+    return QStringLiteral("Alarm-Wiederholungsintervall (Sekunden)");
+}
+QString AppLocalizationsDe::cancel() const {
+    return QStringLiteral("Abbrechen");
+}
+QString AppLocalizationsDe::save() const {
+    return QStringLiteral("Speichern");
+}
+QString AppLocalizationsDe::saving() const {
+    return QStringLiteral("Wird gespeichert…");
+}
+QString AppLocalizationsDe::validationRequired() const {
+    return QStringLiteral("Pflichtfeld");
+}
+QString AppLocalizationsDe::validationHost() const {
+    return QStringLiteral("Gib einen gültigen Host, eine IP- oder HTTP(S)-Adresse ein");
+}
+QString AppLocalizationsDe::validationPort() const {
+    return QStringLiteral("Gib einen Port zwischen 1 und 65535 ein");
+}
+QString AppLocalizationsDe::validationInterval() const {
+    return QStringLiteral("Gib einen Wert von mindestens 5 ein");
+}
+QString AppLocalizationsDe::saveServiceFailed() const {
+    return QStringLiteral(
+        "Der Dienst konnte nicht gespeichert werden. Bitte versuchen Sie es erneut.");
+}
+QString AppLocalizationsDe::deleteServiceFailed() const {
+    return QStringLiteral(
+        "Der Dienst konnte nicht gelöscht werden. Bitte versuchen Sie es erneut.");
+}
+QString AppLocalizationsDe::deleteServiceTitle() const {
+    return QStringLiteral("Dienst löschen?");
+}
+QString AppLocalizationsDe::deleteServiceConfirm(const QString& name) const {
+    return QStringLiteral("\u201E") + name +
+           QStringLiteral("\u201C und der Vorfallsverlauf werden gelöscht.");
+}
+
+// Incidents page and CSV export button
+
+QString AppLocalizationsDe::tabCurrent() const {
+    return QStringLiteral("Aktuell");
+}
+QString AppLocalizationsDe::tabArchive() const {
+    return QStringLiteral("Archiv");
+}
+QString AppLocalizationsDe::noIncidents() const {
+    return QStringLiteral("Keine Vorfälle aufgezeichnet.");
+}
+QString AppLocalizationsDe::noArchivedIncidents() const {
+    return QStringLiteral("Keine archivierten Vorfälle.");
+}
+QString AppLocalizationsDe::clearIncidents() const {
+    return QStringLiteral("Vorfälle löschen");
+}
+QString AppLocalizationsDe::incidentNoInternet() const {
+    return QStringLiteral("Kein Internetzugang");
+}
+QString AppLocalizationsDe::incidentAcknowledged() const {
+    return QStringLiteral("Kenntnisnahme bestätigt");
+}
+QString AppLocalizationsDe::incidentOngoing() const {
+    return QStringLiteral("laufend");
+}
+QString AppLocalizationsDe::incidentDuration(const QString& duration) const {
+    return QStringLiteral("Dauer: ") + duration;
+}
+QString AppLocalizationsDe::incidentActions() const {
+    return QStringLiteral("Vorfallsaktionen");
+}
+QString AppLocalizationsDe::acknowledgeIncident() const {
+    return QStringLiteral("Kenntnisnahme bestätigen");
+}
+QString AppLocalizationsDe::moveToArchive() const {
+    return QStringLiteral("Ins Archiv verschieben");
+}
+QString AppLocalizationsDe::restoreFromArchive() const {
+    return QStringLiteral("Aus Archiv wiederherstellen");
+}
+QString AppLocalizationsDe::deleteIncidentTitle() const {
+    return QStringLiteral("Vorfall löschen?");
+}
+QString AppLocalizationsDe::cannotBeUndone() const {
+    return QStringLiteral("Diese Aktion kann nicht rückgängig gemacht werden.");
+}
+QString AppLocalizationsDe::exportCsv() const {
+    return QStringLiteral("Als CSV exportieren");
+}
+QString AppLocalizationsDe::exportSaved(const QString& path) const {
+    return QStringLiteral("Gespeichert: ") + path;
+}
+QString AppLocalizationsDe::exportFailed() const {
+    return QStringLiteral("Die CSV-Datei konnte nicht gespeichert werden.");
+}
+
+// Logs page
+
+QString AppLocalizationsDe::clearLogs() const {
+    return QStringLiteral("Protokolle löschen");
+}
+QString AppLocalizationsDe::noLogEntries() const {
+    return QStringLiteral("Keine Protokolleinträge.");
+}
+
+// Settings page and add-server dialog
+
+QString AppLocalizationsDe::sectionGeneral() const {
+    return QStringLiteral("Allgemein");
+}
+QString AppLocalizationsDe::language() const {
+    return QStringLiteral("Sprache");
+}
+QString AppLocalizationsDe::systemDefault() const {
+    return QStringLiteral("Systemstandard");
+}
+QString AppLocalizationsDe::sectionSettingsMonitoring() const {
+    return QStringLiteral("Überwachung");
+}
+QString AppLocalizationsDe::downRetryLabel() const {
+    return QStringLiteral("Prüfintervall bei Ausfall (Sekunden)");
+}
+QString AppLocalizationsDe::timeoutLabel() const {
+    return QStringLiteral("Verbindungs-Timeout (Sekunden)");
+}
+QString AppLocalizationsDe::sectionReferenceServers() const {
+    return QStringLiteral("Referenzserver");
+}
+QString AppLocalizationsDe::referenceServersExplanation() const {
+    return QStringLiteral(
+        "Dienen der Prüfung der Internetverbindung, wenn Ihr Dienst nicht erreichbar ist. "
+        "Antwortet ein Teil von ihnen und ein Teil nicht, gilt die Verbindung als instabil und "
+        "kein Dienst wird als ausgefallen gewertet.");
+}
+QString AppLocalizationsDe::addServer() const {
+    return QStringLiteral("Server hinzufügen");
+}
+QString AppLocalizationsDe::restoreDefaults() const {
+    return QStringLiteral("Standard wiederherstellen");
+}
+QString AppLocalizationsDe::sectionInternet() const {
+    return QStringLiteral("Internetverbindung");
+}
+QString AppLocalizationsDe::notifyNoInternet() const {
+    return QStringLiteral("Bei fehlendem Internet benachrichtigen");
+}
+QString AppLocalizationsDe::notifyNoInternetExplanation() const {
+    return QStringLiteral(
+        "Eine eigene Benachrichtigung und ein Protokolleintrag, sobald dieses Gerät den "
+        "Internetzugang verliert – unabhängig von den überwachten Diensten.");
+}
+QString AppLocalizationsDe::noInternetIncidents() const {
+    return QStringLiteral("Internetausfälle als Vorfall erfassen");
+}
+QString AppLocalizationsDe::noInternetIncidentsExplanation() const {
+    return QStringLiteral("Optional: Jeder Ausfall der Internetverbindung wird zusätzlich in die "
+                          "Vorfallliste aufgenommen.");
+}
+QString AppLocalizationsDe::sectionInfo() const {
+    return QStringLiteral("Informationen und Hilfe");
+}
+QString AppLocalizationsDe::aboutApp() const {
+    return QStringLiteral("Über die App");
+}
+QString AppLocalizationsDe::privacy() const {
+    return QStringLiteral("Datenschutz");
+}
+QString AppLocalizationsDe::aboutAuthor() const {
+    return QStringLiteral("Über den Autor");
+}
+QString AppLocalizationsDe::appVersion() const {
+    return QStringLiteral("App-Version");
+}
+QString AppLocalizationsDe::contact() const {
+    return QStringLiteral("Kontakt");
+}
+QString AppLocalizationsDe::contactRequest() const {
+    return QStringLiteral("Um eine neue Funktion vorzuschlagen oder Fehler bzw. Probleme mit der "
+                          "App zu melden, schreibe an:");
+}
+QString AppLocalizationsDe::serverHostLabel() const {
+    return QStringLiteral("Host, IP- oder HTTP(S)-Adresse");
+}
+QString AppLocalizationsDe::serverAlreadyListed() const {
+    return QStringLiteral("Dieser Server ist bereits in der Liste");
+}

@@ -152,3 +152,372 @@ QString AppLocalizationsEs::csvYes() const {
 QString AppLocalizationsEs::csvNo() const {
     return QStringLiteral("No");
 }
+
+// Launch at login
+
+QString AppLocalizationsEs::autoStartTitle() const {
+    return QStringLiteral("Abrir al iniciar el sistema");
+}
+QString AppLocalizationsEs::autoStartSubtitle() const {
+    return QStringLiteral("Disponible en macOS 13 o posterior");
+}
+QString AppLocalizationsEs::autoStartError() const {
+    return QStringLiteral("No se pudo cambiar la configuración de inicio automático.");
+}
+
+// Update check
+
+QString AppLocalizationsEs::updateCheckTitle() const {
+    return QStringLiteral("Buscar actualizaciones");
+}
+QString AppLocalizationsEs::updateCheckBusy() const {
+    return QStringLiteral("Buscando actualizaciones…");
+}
+QString AppLocalizationsEs::updateCheckIdle(const QString& host) const {
+    return QStringLiteral("Vigilo solo contacta con ") + host +
+           QStringLiteral(" cuando se pulsa esta fila.");
+}
+QString AppLocalizationsEs::updateCheckFailed() const {
+    return QStringLiteral("No se han podido buscar actualizaciones. Comprueba la conexión a "
+                          "Internet e inténtalo de nuevo.");
+}
+QString AppLocalizationsEs::updateAvailableTitle(const QString& version) const {
+    return QStringLiteral("La versión ") + version + QStringLiteral(" está disponible");
+}
+QString AppLocalizationsEs::updateAvailableContent(const QString& installed) const {
+    return QStringLiteral("Tienes la versión ") + installed +
+           QStringLiteral(". Puedes descargar la nueva versión en el sitio web de Vigilo.");
+}
+QString AppLocalizationsEs::updateReleasedOn(const QString& date) const {
+    return QStringLiteral("Publicada el ") + date + QStringLiteral(".");
+}
+QString AppLocalizationsEs::updateLater() const {
+    return QStringLiteral("Más tarde");
+}
+QString AppLocalizationsEs::updateOpenDownloadPage() const {
+    return QStringLiteral("Abrir la página de descarga");
+}
+QString AppLocalizationsEs::updateBrowserFailed(const QString& url) const {
+    return QStringLiteral("No se ha podido abrir el navegador. Página de descarga: ") + url;
+}
+QString AppLocalizationsEs::updateLatestTitle() const {
+    return QStringLiteral("Tienes la versión más reciente");
+}
+QString AppLocalizationsEs::updateLatestContent(const QString& installed) const {
+    return QStringLiteral("Vigilo ") + installed +
+           QStringLiteral(" es la versión más reciente disponible.");
+}
+QString AppLocalizationsEs::dialogOk() const {
+    return QStringLiteral("Aceptar");
+}
+
+// Services page and grid
+
+QString AppLocalizationsEs::statusUnknown() const {
+    return QStringLiteral("Desconocido");
+}
+QString AppLocalizationsEs::statusChecking() const {
+    return QStringLiteral("Comprobando…");
+}
+QString AppLocalizationsEs::statusUp() const {
+    return QStringLiteral("En línea");
+}
+QString AppLocalizationsEs::statusDown() const {
+    return QStringLiteral("CAÍDO");
+}
+QString AppLocalizationsEs::statusNetworkDown() const {
+    return QStringLiteral("Sin red");
+}
+QString AppLocalizationsEs::statusPaused() const {
+    return QStringLiteral("En pausa");
+}
+QString AppLocalizationsEs::addService() const {
+    return QStringLiteral("Añadir servicio");
+}
+QString AppLocalizationsEs::viewModeList() const {
+    return QStringLiteral("Lista");
+}
+QString AppLocalizationsEs::viewModeIcons() const {
+    return QStringLiteral("Iconos");
+}
+QString AppLocalizationsEs::sortServices() const {
+    return QStringLiteral("Ordenar servicios");
+}
+QString AppLocalizationsEs::sortManual() const {
+    return QStringLiteral("Orden manual");
+}
+QString AppLocalizationsEs::sortName() const {
+    return QStringLiteral("Nombre");
+}
+QString AppLocalizationsEs::sortLastIncident() const {
+    return QStringLiteral("Último incidente");
+}
+QString AppLocalizationsEs::sortAscending() const {
+    return QStringLiteral("Ascendente");
+}
+QString AppLocalizationsEs::sortDescending() const {
+    return QStringLiteral("Descendente");
+}
+QString AppLocalizationsEs::iconSize() const {
+    return QStringLiteral("Tamaño de iconos");
+}
+QString AppLocalizationsEs::iconSizeSmall() const {
+    return QStringLiteral("Pequeño");
+}
+QString AppLocalizationsEs::iconSizeMedium() const {
+    return QStringLiteral("Mediano");
+}
+QString AppLocalizationsEs::iconSizeLarge() const {
+    return QStringLiteral("Grande");
+}
+QString AppLocalizationsEs::dragToReorder() const {
+    return QStringLiteral("Arrastra para reordenar");
+}
+QString AppLocalizationsEs::lastCheck(const QString& time) const {
+    return QStringLiteral("Última comprobación: ") + time;
+}
+QString AppLocalizationsEs::latencyMs(qint64 ms) const {
+    return QString::number(ms) + QStringLiteral(" ms");
+}
+QString AppLocalizationsEs::acknowledgeAlarm() const {
+    return QStringLiteral("Confirmar alarma");
+}
+QString AppLocalizationsEs::noServicesTitle() const {
+    return QStringLiteral("Sin servicios");
+}
+QString AppLocalizationsEs::noServicesText() const {
+    return QStringLiteral("Toca + para añadir el primer servicio a supervisar.");
+}
+
+// Service edit screen (addService is the title when adding)
+
+QString AppLocalizationsEs::editService() const {
+    return QStringLiteral("Editar servicio");
+}
+QString AppLocalizationsEs::deleteAction() const {
+    return QStringLiteral("Eliminar");
+}
+QString AppLocalizationsEs::sectionConnection() const {
+    return QStringLiteral("Conexión");
+}
+QString AppLocalizationsEs::nameOptionalLabel() const {
+    return QStringLiteral("Nombre (opcional)");
+}
+QString AppLocalizationsEs::hostLabel() const {
+    return QStringLiteral("Host o dirección IP");
+}
+QString AppLocalizationsEs::portLabel() const {
+    return QStringLiteral("Puerto");
+}
+QString AppLocalizationsEs::hostUrlNote() const {
+    return QStringLiteral("Puede pegar una URL HTTP(S). Solo se usa el host; el puerto TCP se "
+                          "configura por separado arriba.");
+}
+QString AppLocalizationsEs::sectionServiceMonitoring() const {
+    return QStringLiteral("Supervisión");
+}
+QString AppLocalizationsEs::monitoringEnabled() const {
+    return QStringLiteral("Supervisión activada");
+}
+QString AppLocalizationsEs::checkIntervalLabel() const {
+    return QStringLiteral("Intervalo de comprobación (segundos)");
+}
+QString AppLocalizationsEs::minimumFiveSeconds() const {
+    return QStringLiteral("Mínimo 5 segundos.");
+}
+QString AppLocalizationsEs::sectionAlerts() const {
+    return QStringLiteral("Alertas");
+}
+QString AppLocalizationsEs::showNotification() const {
+    return QStringLiteral("Mostrar notificación");
+}
+QString AppLocalizationsEs::playSound() const {
+    return QStringLiteral("Reproducir sonido");
+}
+QString AppLocalizationsEs::repeatAlarm() const {
+    return QStringLiteral("Repetir alarma hasta confirmar");
+}
+QString AppLocalizationsEs::repeatIntervalLabel() const {
+    return QStringLiteral("Intervalo de repetición de alarma (segundos)");
+}
+QString AppLocalizationsEs::cancel() const {
+    return QStringLiteral("Cancelar");
+}
+QString AppLocalizationsEs::save() const {
+    return QStringLiteral("Guardar");
+}
+QString AppLocalizationsEs::saving() const {
+    return QStringLiteral("Guardando…");
+}
+QString AppLocalizationsEs::validationRequired() const {
+    return QStringLiteral("Obligatorio");
+}
+QString AppLocalizationsEs::validationHost() const {
+    return QStringLiteral("Introduce un host, una IP o una dirección HTTP(S) válida");
+}
+QString AppLocalizationsEs::validationPort() const {
+    return QStringLiteral("Introduce un puerto entre 1 y 65535");
+}
+QString AppLocalizationsEs::validationInterval() const {
+    return QStringLiteral("Introduce un valor de al menos 5");
+}
+QString AppLocalizationsEs::saveServiceFailed() const {
+    return QStringLiteral("No se pudo guardar el servicio. Inténtelo de nuevo.");
+}
+QString AppLocalizationsEs::deleteServiceFailed() const {
+    return QStringLiteral("No se pudo eliminar el servicio. Inténtelo de nuevo.");
+}
+QString AppLocalizationsEs::deleteServiceTitle() const {
+    return QStringLiteral("¿Eliminar servicio?");
+}
+QString AppLocalizationsEs::deleteServiceConfirm(const QString& name) const {
+    return QStringLiteral("\u00AB") + name +
+           QStringLiteral("\u00BB y su historial de incidentes se eliminarán.");
+}
+
+// Incidents page and CSV export button
+
+QString AppLocalizationsEs::tabCurrent() const {
+    return QStringLiteral("Actuales");
+}
+QString AppLocalizationsEs::tabArchive() const {
+    return QStringLiteral("Archivo");
+}
+QString AppLocalizationsEs::noIncidents() const {
+    return QStringLiteral("No hay incidentes registrados.");
+}
+QString AppLocalizationsEs::noArchivedIncidents() const {
+    return QStringLiteral("No hay incidentes archivados.");
+}
+QString AppLocalizationsEs::clearIncidents() const {
+    return QStringLiteral("Borrar incidentes");
+}
+QString AppLocalizationsEs::incidentNoInternet() const {
+    return QStringLiteral("Sin acceso a Internet");
+}
+QString AppLocalizationsEs::incidentAcknowledged() const {
+    return QStringLiteral("Revisado");
+}
+QString AppLocalizationsEs::incidentOngoing() const {
+    return QStringLiteral("en curso");
+}
+QString AppLocalizationsEs::incidentDuration(const QString& duration) const {
+    return QStringLiteral("Duración: ") + duration;
+}
+QString AppLocalizationsEs::incidentActions() const {
+    return QStringLiteral("Acciones del incidente");
+}
+QString AppLocalizationsEs::acknowledgeIncident() const {
+    return QStringLiteral("Marcar como revisado");
+}
+QString AppLocalizationsEs::moveToArchive() const {
+    return QStringLiteral("Mover al archivo");
+}
+QString AppLocalizationsEs::restoreFromArchive() const {
+    return QStringLiteral("Restaurar del archivo");
+}
+QString AppLocalizationsEs::deleteIncidentTitle() const {
+    return QStringLiteral("¿Eliminar incidente?");
+}
+QString AppLocalizationsEs::cannotBeUndone() const {
+    return QStringLiteral("Esta acción no se puede deshacer.");
+}
+QString AppLocalizationsEs::exportCsv() const {
+    return QStringLiteral("Exportar a CSV");
+}
+QString AppLocalizationsEs::exportSaved(const QString& path) const {
+    return QStringLiteral("Guardado en ") + path;
+}
+QString AppLocalizationsEs::exportFailed() const {
+    return QStringLiteral("No se ha podido guardar el archivo CSV.");
+}
+
+// Logs page
+
+QString AppLocalizationsEs::clearLogs() const {
+    return QStringLiteral("Borrar registros");
+}
+QString AppLocalizationsEs::noLogEntries() const {
+    return QStringLiteral("No hay entradas de registro.");
+}
+
+// Settings page and add-server dialog
+
+QString AppLocalizationsEs::sectionGeneral() const {
+    return QStringLiteral("General");
+}
+QString AppLocalizationsEs::language() const {
+    return QStringLiteral("Idioma");
+}
+QString AppLocalizationsEs::systemDefault() const {
+    return QStringLiteral("Predeterminado del sistema");
+}
+QString AppLocalizationsEs::sectionSettingsMonitoring() const {
+    return QStringLiteral("Monitorización");
+}
+QString AppLocalizationsEs::downRetryLabel() const {
+    return QStringLiteral("Intervalo de comprobación durante la caída (segundos)");
+}
+QString AppLocalizationsEs::timeoutLabel() const {
+    return QStringLiteral("Tiempo de espera de conexión (segundos)");
+}
+QString AppLocalizationsEs::sectionReferenceServers() const {
+    return QStringLiteral("Servidores de referencia");
+}
+QString AppLocalizationsEs::referenceServersExplanation() const {
+    return QStringLiteral("Sirven para verificar la conexión a Internet cuando su servicio no "
+                          "responde. Si unos contestan y otros no, la conexión se considera "
+                          "inestable y no se culpa de la caída a ningún servicio.");
+}
+QString AppLocalizationsEs::addServer() const {
+    return QStringLiteral("Añadir servidor");
+}
+QString AppLocalizationsEs::restoreDefaults() const {
+    return QStringLiteral("Restaurar valores predeterminados");
+}
+QString AppLocalizationsEs::sectionInternet() const {
+    return QStringLiteral("Conexión a Internet");
+}
+QString AppLocalizationsEs::notifyNoInternet() const {
+    return QStringLiteral("Avisar cuando no haya Internet");
+}
+QString AppLocalizationsEs::notifyNoInternetExplanation() const {
+    return QStringLiteral(
+        "Una notificación y una entrada de registro propias cuando este dispositivo pierde el "
+        "acceso a Internet, con independencia de los servicios supervisados.");
+}
+QString AppLocalizationsEs::noInternetIncidents() const {
+    return QStringLiteral("Registrar los cortes de Internet como incidencias");
+}
+QString AppLocalizationsEs::noInternetIncidentsExplanation() const {
+    return QStringLiteral(
+        "Opcional: cada pérdida de acceso a Internet se añade también a la lista de incidencias.");
+}
+QString AppLocalizationsEs::sectionInfo() const {
+    return QStringLiteral("Información y ayuda");
+}
+QString AppLocalizationsEs::aboutApp() const {
+    return QStringLiteral("Acerca de la aplicación");
+}
+QString AppLocalizationsEs::privacy() const {
+    return QStringLiteral("Privacidad");
+}
+QString AppLocalizationsEs::aboutAuthor() const {
+    return QStringLiteral("Sobre el autor");
+}
+QString AppLocalizationsEs::appVersion() const {
+    return QStringLiteral("Versión de la aplicación");
+}
+QString AppLocalizationsEs::contact() const {
+    return QStringLiteral("Contacto");
+}
+QString AppLocalizationsEs::contactRequest() const {
+    return QStringLiteral("Para solicitar una nueva funcionalidad o informar de errores o "
+                          "problemas con la aplicación, escribe a:");
+}
+QString AppLocalizationsEs::serverHostLabel() const {
+    return QStringLiteral("Host, IP o dirección HTTP(S)");
+}
+QString AppLocalizationsEs::serverAlreadyListed() const {
+    return QStringLiteral("Este servidor ya está en la lista");
+}

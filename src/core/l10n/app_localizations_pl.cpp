@@ -163,3 +163,370 @@ QString AppLocalizationsPl::csvYes() const {
 QString AppLocalizationsPl::csvNo() const {
     return QStringLiteral("Nie");
 }
+
+// Launch at login
+
+QString AppLocalizationsPl::autoStartTitle() const {
+    return QStringLiteral("Uruchamiaj przy starcie systemu");
+}
+QString AppLocalizationsPl::autoStartSubtitle() const {
+    return QStringLiteral("Dostępne w macOS 13 lub nowszym");
+}
+QString AppLocalizationsPl::autoStartError() const {
+    return QStringLiteral("Nie udało się zmienić ustawienia automatycznego uruchamiania.");
+}
+
+// Update check
+
+QString AppLocalizationsPl::updateCheckTitle() const {
+    return QStringLiteral("Sprawdź aktualizacje");
+}
+QString AppLocalizationsPl::updateCheckBusy() const {
+    return QStringLiteral("Sprawdzanie aktualizacji…");
+}
+QString AppLocalizationsPl::updateCheckIdle(const QString& host) const {
+    return QStringLiteral("Vigilo łączy się z ") + host +
+           QStringLiteral(" tylko po kliknięciu tego wiersza.");
+}
+QString AppLocalizationsPl::updateCheckFailed() const {
+    return QStringLiteral("Nie udało się sprawdzić aktualizacji. Sprawdź połączenie z internetem i "
+                          "spróbuj ponownie.");
+}
+QString AppLocalizationsPl::updateAvailableTitle(const QString& version) const {
+    return QStringLiteral("Dostępna jest wersja ") + version;
+}
+QString AppLocalizationsPl::updateAvailableContent(const QString& installed) const {
+    return QStringLiteral("Używasz wersji ") + installed +
+           QStringLiteral(". Nową wersję pobierzesz ze strony Vigilo.");
+}
+QString AppLocalizationsPl::updateReleasedOn(const QString& date) const {
+    return QStringLiteral("Data wydania: ") + date + QStringLiteral(".");
+}
+QString AppLocalizationsPl::updateLater() const {
+    return QStringLiteral("Później");
+}
+QString AppLocalizationsPl::updateOpenDownloadPage() const {
+    return QStringLiteral("Otwórz stronę pobierania");
+}
+QString AppLocalizationsPl::updateBrowserFailed(const QString& url) const {
+    return QStringLiteral("Nie udało się otworzyć przeglądarki. Strona pobierania: ") + url;
+}
+QString AppLocalizationsPl::updateLatestTitle() const {
+    return QStringLiteral("Masz najnowszą wersję");
+}
+QString AppLocalizationsPl::updateLatestContent(const QString& installed) const {
+    return QStringLiteral("Vigilo ") + installed + QStringLiteral(" to najnowsza dostępna wersja.");
+}
+QString AppLocalizationsPl::dialogOk() const {
+    return QStringLiteral("OK");
+}
+
+// Services page and grid
+
+QString AppLocalizationsPl::statusUnknown() const {
+    return QStringLiteral("Nieznany");
+}
+QString AppLocalizationsPl::statusChecking() const {
+    return QStringLiteral("Sprawdzanie…");
+}
+QString AppLocalizationsPl::statusUp() const {
+    return QStringLiteral("Działa");
+}
+QString AppLocalizationsPl::statusDown() const {
+    return QStringLiteral("AWARIA");
+}
+QString AppLocalizationsPl::statusNetworkDown() const {
+    return QStringLiteral("Brak sieci");
+}
+QString AppLocalizationsPl::statusPaused() const {
+    return QStringLiteral("Wstrzymane");
+}
+QString AppLocalizationsPl::addService() const {
+    return QStringLiteral("Dodaj usługę");
+}
+QString AppLocalizationsPl::viewModeList() const {
+    return QStringLiteral("Lista");
+}
+QString AppLocalizationsPl::viewModeIcons() const {
+    return QStringLiteral("Ikony");
+}
+QString AppLocalizationsPl::sortServices() const {
+    return QStringLiteral("Sortowanie usług");
+}
+QString AppLocalizationsPl::sortManual() const {
+    return QStringLiteral("Kolejność ręczna");
+}
+QString AppLocalizationsPl::sortName() const {
+    return QStringLiteral("Nazwa");
+}
+QString AppLocalizationsPl::sortLastIncident() const {
+    return QStringLiteral("Ostatni incydent");
+}
+QString AppLocalizationsPl::sortAscending() const {
+    return QStringLiteral("Rosnąco");
+}
+QString AppLocalizationsPl::sortDescending() const {
+    return QStringLiteral("Malejąco");
+}
+QString AppLocalizationsPl::iconSize() const {
+    return QStringLiteral("Rozmiar ikon");
+}
+QString AppLocalizationsPl::iconSizeSmall() const {
+    return QStringLiteral("Małe");
+}
+QString AppLocalizationsPl::iconSizeMedium() const {
+    return QStringLiteral("Średnie");
+}
+QString AppLocalizationsPl::iconSizeLarge() const {
+    return QStringLiteral("Duże");
+}
+QString AppLocalizationsPl::dragToReorder() const {
+    return QStringLiteral("Przeciągnij, aby zmienić kolejność");
+}
+QString AppLocalizationsPl::lastCheck(const QString& time) const {
+    return QStringLiteral("Ostatnie sprawdzenie: ") + time;
+}
+QString AppLocalizationsPl::latencyMs(qint64 ms) const {
+    return QString::number(ms) + QStringLiteral(" ms");
+}
+QString AppLocalizationsPl::acknowledgeAlarm() const {
+    return QStringLiteral("Potwierdź alarm");
+}
+QString AppLocalizationsPl::noServicesTitle() const {
+    return QStringLiteral("Brak usług");
+}
+QString AppLocalizationsPl::noServicesText() const {
+    return QStringLiteral("Dotknij +, aby dodać pierwszą usługę do monitorowania.");
+}
+
+// Service edit screen (addService is the title when adding)
+
+QString AppLocalizationsPl::editService() const {
+    return QStringLiteral("Edytuj usługę");
+}
+QString AppLocalizationsPl::deleteAction() const {
+    return QStringLiteral("Usuń");
+}
+QString AppLocalizationsPl::sectionConnection() const {
+    return QStringLiteral("Połączenie");
+}
+QString AppLocalizationsPl::nameOptionalLabel() const {
+    return QStringLiteral("Nazwa (opcjonalnie)");
+}
+QString AppLocalizationsPl::hostLabel() const {
+    return QStringLiteral("Host lub adres IP");
+}
+QString AppLocalizationsPl::portLabel() const {
+    return QStringLiteral("Port");
+}
+QString AppLocalizationsPl::hostUrlNote() const {
+    return QStringLiteral(
+        "Możesz wkleić adres HTTP(S). Użyty zostanie tylko host; port TCP ustaw osobno powyżej.");
+}
+QString AppLocalizationsPl::sectionServiceMonitoring() const {
+    return QStringLiteral("Monitorowanie");
+}
+QString AppLocalizationsPl::monitoringEnabled() const {
+    return QStringLiteral("Monitorowanie włączone");
+}
+QString AppLocalizationsPl::checkIntervalLabel() const {
+    return QStringLiteral("Częstotliwość sprawdzania (sekundy)");
+}
+QString AppLocalizationsPl::minimumFiveSeconds() const {
+    return QStringLiteral("Minimum 5 sekund.");
+}
+QString AppLocalizationsPl::sectionAlerts() const {
+    return QStringLiteral("Alarmy");
+}
+QString AppLocalizationsPl::showNotification() const {
+    return QStringLiteral("Pokazuj powiadomienie");
+}
+QString AppLocalizationsPl::playSound() const {
+    return QStringLiteral("Odtwarzaj dźwięk");
+}
+QString AppLocalizationsPl::repeatAlarm() const {
+    return QStringLiteral("Powtarzaj alarm do potwierdzenia");
+}
+QString AppLocalizationsPl::repeatIntervalLabel() const {
+    return QStringLiteral("Częstotliwość powtarzania alarmu (sekundy)");
+}
+QString AppLocalizationsPl::cancel() const {
+    return QStringLiteral("Anuluj");
+}
+QString AppLocalizationsPl::save() const {
+    return QStringLiteral("Zapisz");
+}
+QString AppLocalizationsPl::saving() const {
+    return QStringLiteral("Zapisywanie…");
+}
+QString AppLocalizationsPl::validationRequired() const {
+    return QStringLiteral("Pole wymagane");
+}
+QString AppLocalizationsPl::validationHost() const {
+    return QStringLiteral("Podaj poprawny host, adres IP lub adres HTTP(S)");
+}
+QString AppLocalizationsPl::validationPort() const {
+    return QStringLiteral("Podaj port z zakresu 1–65535");
+}
+QString AppLocalizationsPl::validationInterval() const {
+    return QStringLiteral("Podaj wartość co najmniej 5");
+}
+QString AppLocalizationsPl::saveServiceFailed() const {
+    return QStringLiteral("Nie udało się zapisać usługi. Spróbuj ponownie.");
+}
+QString AppLocalizationsPl::deleteServiceFailed() const {
+    return QStringLiteral("Nie udało się usunąć usługi. Spróbuj ponownie.");
+}
+QString AppLocalizationsPl::deleteServiceTitle() const {
+    return QStringLiteral("Usunąć usługę?");
+}
+QString AppLocalizationsPl::deleteServiceConfirm(const QString& name) const {
+    return QStringLiteral("\u201E") + name +
+           QStringLiteral("\u201D oraz historia incydentów zostaną usunięte.");
+}
+
+// Incidents page and CSV export button
+
+QString AppLocalizationsPl::tabCurrent() const {
+    return QStringLiteral("Bieżące");
+}
+QString AppLocalizationsPl::tabArchive() const {
+    return QStringLiteral("Archiwum");
+}
+QString AppLocalizationsPl::noIncidents() const {
+    return QStringLiteral("Brak zarejestrowanych incydentów.");
+}
+QString AppLocalizationsPl::noArchivedIncidents() const {
+    return QStringLiteral("Archiwum incydentów jest puste.");
+}
+QString AppLocalizationsPl::clearIncidents() const {
+    return QStringLiteral("Wyczyść incydenty");
+}
+QString AppLocalizationsPl::incidentNoInternet() const {
+    return QStringLiteral("Brak dostępu do internetu");
+}
+QString AppLocalizationsPl::incidentAcknowledged() const {
+    return QStringLiteral("Zapoznanie potwierdzone");
+}
+QString AppLocalizationsPl::incidentOngoing() const {
+    return QStringLiteral("trwa");
+}
+QString AppLocalizationsPl::incidentDuration(const QString& duration) const {
+    return QStringLiteral("Czas trwania: ") + duration;
+}
+QString AppLocalizationsPl::incidentActions() const {
+    return QStringLiteral("Działania dla incydentu");
+}
+QString AppLocalizationsPl::acknowledgeIncident() const {
+    return QStringLiteral("Potwierdź zapoznanie");
+}
+QString AppLocalizationsPl::moveToArchive() const {
+    return QStringLiteral("Przenieś do archiwum");
+}
+QString AppLocalizationsPl::restoreFromArchive() const {
+    return QStringLiteral("Przywróć z archiwum");
+}
+QString AppLocalizationsPl::deleteIncidentTitle() const {
+    return QStringLiteral("Usunąć incydent?");
+}
+QString AppLocalizationsPl::cannotBeUndone() const {
+    return QStringLiteral("Tej operacji nie można cofnąć.");
+}
+QString AppLocalizationsPl::exportCsv() const {
+    return QStringLiteral("Zapisz do pliku CSV");
+}
+QString AppLocalizationsPl::exportSaved(const QString& path) const {
+    return QStringLiteral("Zapisano: ") + path;
+}
+QString AppLocalizationsPl::exportFailed() const {
+    return QStringLiteral("Nie udało się zapisać pliku CSV.");
+}
+
+// Logs page
+
+QString AppLocalizationsPl::clearLogs() const {
+    return QStringLiteral("Wyczyść logi");
+}
+QString AppLocalizationsPl::noLogEntries() const {
+    return QStringLiteral("Brak wpisów w logu.");
+}
+
+// Settings page and add-server dialog
+
+QString AppLocalizationsPl::sectionGeneral() const {
+    return QStringLiteral("Ogólne");
+}
+QString AppLocalizationsPl::language() const {
+    return QStringLiteral("Język");
+}
+QString AppLocalizationsPl::systemDefault() const {
+    return QStringLiteral("Domyślny systemowy");
+}
+QString AppLocalizationsPl::sectionSettingsMonitoring() const {
+    return QStringLiteral("Monitorowanie");
+}
+QString AppLocalizationsPl::downRetryLabel() const {
+    return QStringLiteral("Częstotliwość sprawdzania podczas awarii (sekundy)");
+}
+QString AppLocalizationsPl::timeoutLabel() const {
+    return QStringLiteral("Limit czasu połączenia (sekundy)");
+}
+QString AppLocalizationsPl::sectionReferenceServers() const {
+    return QStringLiteral("Serwery odniesienia");
+}
+QString AppLocalizationsPl::referenceServersExplanation() const {
+    return QStringLiteral("Służą do weryfikacji łączności z internetem, gdy Twoja usługa jest "
+                          "niedostępna. Gdy część z nich odpowiada, a część nie, połączenie jest "
+                          "uznawane za niestabilne i żadna usługa nie jest obwiniana za awarię.");
+}
+QString AppLocalizationsPl::addServer() const {
+    return QStringLiteral("Dodaj serwer");
+}
+QString AppLocalizationsPl::restoreDefaults() const {
+    return QStringLiteral("Przywróć domyślne");
+}
+QString AppLocalizationsPl::sectionInternet() const {
+    return QStringLiteral("Połączenie z internetem");
+}
+QString AppLocalizationsPl::notifyNoInternet() const {
+    return QStringLiteral("Powiadamiaj o braku internetu");
+}
+QString AppLocalizationsPl::notifyNoInternetExplanation() const {
+    return QStringLiteral("Osobne powiadomienie i wpis w logu, gdy urządzenie traci dostęp do "
+                          "internetu — niezależnie od monitorowanych usług.");
+}
+QString AppLocalizationsPl::noInternetIncidents() const {
+    return QStringLiteral("Zapisuj brak internetu jako incydent");
+}
+QString AppLocalizationsPl::noInternetIncidentsExplanation() const {
+    return QStringLiteral(
+        "Opcjonalnie: przerwy w dostępie do internetu trafiają także na listę incydentów.");
+}
+QString AppLocalizationsPl::sectionInfo() const {
+    return QStringLiteral("Informacje i pomoc");
+}
+QString AppLocalizationsPl::aboutApp() const {
+    return QStringLiteral("O aplikacji");
+}
+QString AppLocalizationsPl::privacy() const {
+    return QStringLiteral("Prywatność");
+}
+QString AppLocalizationsPl::aboutAuthor() const {
+    return QStringLiteral("O autorze");
+}
+QString AppLocalizationsPl::appVersion() const {
+    return QStringLiteral("Wersja aplikacji");
+}
+QString AppLocalizationsPl::contact() const {
+    return QStringLiteral("Kontakt");
+}
+QString AppLocalizationsPl::contactRequest() const {
+    return QStringLiteral("W sprawie aplikacji — zgłoszenia nowej funkcjonalności, błędu lub "
+                          "problemu — napisz na adres e-mail:");
+}
+QString AppLocalizationsPl::serverHostLabel() const {
+    return QStringLiteral("Host, adres IP lub adres HTTP(S)");
+}
+QString AppLocalizationsPl::serverAlreadyListed() const {
+    return QStringLiteral("Ten serwer jest już na liście");
+}
