@@ -1,0 +1,7 @@
+#pragma once
+
+#include "bench_util.h"
+
+// One function per section; bench_main.cpp lists them. A new section is a new file with one
+// such function and one line in the table in bench_main.cpp.
+void probeBench(const BenchConfig& config);

@@ -1,0 +1,64 @@
+#include "bench_util.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <cstdio>
+#include <sys/resource.h>
+#include <unistd.h>
+
+qint64 processCpuNs() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    auto ns = [](const timeval& t) { return qint64{t.tv_sec} * 1'000'000'000 + t.tv_usec * 1000; };
+    return ns(usage.ru_utime) + ns(usage.ru_stime);
+}
+
+qint64 residentBytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * ::sysconf(_SC_PAGESIZE) : 0;
+}
+
+bool runEventLoopUntil(const std::function<bool()>& done, int guardMs) {
+    QDeadlineTimer guard(guardMs);
+    while (!done() && !guard.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return done();
+}
+
+Measurement measure(const std::function<qint64()>& work) {
+    QElapsedTimer wall;
+    const qint64 cpuBefore = processCpuNs();
+    wall.start();
+    Measurement m;
+    m.checks = work();
+    m.wallNs = wall.nsecsElapsed();
+    m.cpuNs = processCpuNs() - cpuBefore;
+    return m;
+}
+
+int roundsFor(const BenchConfig& config, int services) {
+    return std::max(config.minRounds, (config.minChecks + services - 1) / std::max(1, services));
+}
+
+BenchTable::BenchTable(QStringList headers) {
+    for (const QString& h : headers)
+        widths_ << std::max<int>(10, static_cast<int>(h.size()) + 2);
+    row(headers);
+}
+
+void BenchTable::row(const QStringList& cells) {
+    QString line;
+    for (qsizetype i = 0; i < cells.size(); ++i)
+        line += cells[i].rightJustified(i < widths_.size() ? widths_[i] : 10);
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+QString fixed(double value, int decimals) {
+    return QString::number(value, 'f', decimals);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+// What every section gets: the service counts to measure and how many checks to aim for per
+// measurement (rounds are repeated until at least that many checks were made).
+struct BenchConfig {
+    std::vector<int> sizes{100, 1000, 10000};
+    int minChecks = 30'000;
+    int minRounds = 3;
+};
+
+// CPU time of this process (user + system), in ns.
+qint64 processCpuNs();
+// Resident memory of this process, in bytes.
+qint64 residentBytes();
+
+// Runs the Qt event loop until done() or the guard runs out; false on the guard.
+bool runEventLoopUntil(const std::function<bool()>& done, int guardMs = 600'000);
+
+// CPU and wall time of a piece of work.
+struct Measurement {
+    qint64 cpuNs = 0;
+    qint64 wallNs = 0;
+    qint64 checks = 0;
+    double cpuUsPerCheck() const { return checks ? cpuNs / 1000.0 / checks : 0; }
+};
+Measurement measure(const std::function<qint64()>& work); // work returns its number of checks
+
+// Rounds needed for n services to reach config.minChecks.
+int roundsFor(const BenchConfig& config, int services);
+
+// A fixed-width table printed row by row.
+class BenchTable {
+public:
+    explicit BenchTable(QStringList headers);
+    void row(const QStringList& cells);
+
+private:
+    QList<int> widths_;
+};
+
+QString fixed(double value, int decimals = 1);
