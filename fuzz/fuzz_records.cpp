@@ -1,0 +1,56 @@
+// Stored text through the record readers: reading never crashes, and whatever reads writes back
+// to text that reads as the same record.
+
+#include "models/app_settings.h"
+#include "models/incident.h"
+#include "models/internet_runtime.h"
+#include "models/json_error.h"
+#include "models/json_list.h"
+#include "models/log_entry.h"
+#include "models/service_config.h"
+#include "models/service_runtime.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+template <typename T> void readAndRoundTrip(const Json& value) {
+    T record;
+    try {
+        record = T::fromJson(value);
+    } catch (const JsonReadError&) {
+        return;
+    }
+    const T again = T::fromJson(parseJsonText(jsonText(record.toJson())));
+    if (!(again == record))
+        std::abort();
+}
+
+void readAll(const Json& value) {
+    readAndRoundTrip<ServiceConfig>(value);
+    readAndRoundTrip<ServiceRuntime>(value);
+    readAndRoundTrip<Incident>(value);
+    readAndRoundTrip<LogEntry>(value);
+    readAndRoundTrip<ReliableServer>(value);
+    readAndRoundTrip<AppSettings>(value);
+    readAndRoundTrip<InternetRuntime>(value);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QString text =
+        QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    Json value;
+    try {
+        value = parseJsonText(text);
+    } catch (const JsonReadError&) {
+        return 0;
+    }
+    readAll(value);
+    jsonText(value);
+    for (const Json& item : decodeJsonList(text))
+        readAll(item);
+    return 0;
+}

@@ -1,0 +1,75 @@
+// Stored values under the seven keys through every Storage load: the strict loads either read or
+// throw JsonReadError, and the tolerant start-up loads never throw.
+
+#include "models/json_error.h"
+#include "storage/memory_key_value_store.h"
+#include "storage/storage.h"
+#include "storage/tolerant_loader.h"
+
+#include <QByteArrayList>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+template <typename F> void strict(F&& load) {
+    try {
+        load();
+    } catch (const JsonReadError&) {
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The input holds the values of the keys in table order, separated by NUL bytes; a missing
+    // part leaves its key absent.
+    const QByteArrayList parts =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))
+            .split('\0');
+    const char* keys[] = {StorageKeys::services,
+                          StorageKeys::settings,
+                          StorageKeys::incidents,
+                          StorageKeys::logs,
+                          StorageKeys::statuses,
+                          StorageKeys::internetRuntime,
+                          StorageKeys::backgroundRoundStart};
+    auto memory = std::make_shared<MemoryKeyValueStore>();
+    for (qsizetype i = 0; i < parts.size() && i < 7; ++i)
+        memory->setString(QString::fromLatin1(keys[i]), QString::fromUtf8(parts[i]));
+    Storage storage(memory);
+
+    strict([&] { storage.loadServices(); });
+    strict([&] { storage.loadSettings(); });
+    strict([&] { storage.loadIncidents(); });
+    strict([&] { storage.loadLogs(); });
+    strict([&] { storage.loadStatuses(); });
+    strict([&] { storage.loadInternetRuntime(); });
+    const auto marker = storage.loadBackgroundRoundStart();
+    storage.backgroundRoundRunning(marker.value_or(0) + 1);
+    storage.backgroundRoundRunning(std::numeric_limits<qint64>::min());
+
+    LoadReport report;
+    try {
+        loadServicesTolerant(storage, 1, report);
+        loadSettingsTolerant(storage, 1, report);
+        loadIncidentsTolerant(storage, 1, report);
+        loadLogsTolerant(storage, 1, report);
+        loadStatusesTolerant(storage, 1, report);
+        loadInternetRuntimeTolerant(storage, 1, report);
+        // A second start finds the same texts and keeps no further copies.
+        const int writes = memory->writeCount;
+        LoadReport again;
+        loadServicesTolerant(storage, 2, again);
+        loadSettingsTolerant(storage, 2, again);
+        loadIncidentsTolerant(storage, 2, again);
+        loadLogsTolerant(storage, 2, again);
+        loadStatusesTolerant(storage, 2, again);
+        loadInternetRuntimeTolerant(storage, 2, again);
+        if (memory->writeCount != writes || again.problems.size() != report.problems.size())
+            std::abort();
+    } catch (...) {
+        std::abort();
+    }
+    return 0;
+}
