@@ -1,5 +1,7 @@
 // Texts of the screens, dialogs and settings: a row per kind of text, the texts with values,
 // and the characters that are easy to get wrong (ellipsis, quotation marks, dashes).
+#include "l10n/app_localizations_en.h"
+#include "l10n/info_texts.h"
 #include "l10n/lookup_app_localizations.h"
 #include "qstring_printer.h"
 #include <gtest/gtest.h>
@@ -120,6 +122,62 @@ TEST(ScreenTexts, IdleUpdateNoteNamesTheHost) {
         EXPECT_TRUE(l->updateCheckIdle(QStringLiteral("host.example")).contains(u"host.example"))
             << locale;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(InfoTexts, AboutAppHasTenBlocksWithBodies) {
+    for (const char* locale : {"de", "en", "es", "pl"}) {
+        const auto l = lookupAppLocalizations(QString::fromLatin1(locale));
+        const QString text = aboutAppText(*l, QStringLiteral("someone@example.invalid"));
+        const QStringList blocks = text.split(QStringLiteral("\n\n"));
+        ASSERT_EQ(blocks.size(), 10) << locale;
+        for (const QString& block : blocks) {
+            const QStringList lines = block.split(u'\n');
+            EXPECT_EQ(lines.size(), 2) << locale << ": " << block.toStdString();
+            EXPECT_FALSE(lines.first().trimmed().isEmpty());
+        }
+        EXPECT_EQ(blocks[5].section(u'\n', 1), l->backgroundOperationText()) << locale;
+        EXPECT_TRUE(text.endsWith(QStringLiteral(" someone@example.invalid"))) << locale;
+    }
+    EXPECT_EQ(
+        lookupAppLocalizations(QStringLiteral("en"))->backgroundOperationText(),
+        QStringLiteral("On macOS, closing the window hides the app in the menu bar, where it keeps "
+                       "monitoring."));
+}
+
+TEST(InfoTexts, PrivacyPointsInOrderWithUpdateCheckAfterFour) {
+    for (const char* locale : {"de", "en", "es", "pl"}) {
+        const auto l = lookupAppLocalizations(QString::fromLatin1(locale));
+        const QString body = PrivacyPolicy::bodyFor(*l, QStringLiteral("www.example.invalid"));
+        const QStringList points = body.split(QStringLiteral("\n\n"));
+        const QStringList numbers = {"1.", "2.", "3.", "4.", "4a.", "5.", "6."};
+        ASSERT_EQ(points.size(), numbers.size()) << locale;
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            EXPECT_TRUE(points[i].startsWith(numbers[i] + u' ')) << locale << " " << i;
+        }
+        EXPECT_TRUE(points[4].contains(QStringLiteral("(www.example.invalid)"))) << locale;
+    }
+}
+
+// A catalogue whose policy lacks point 4 gets point 4a at the end.
+class NoPointFour : public AppLocalizationsEn {
+public:
+    QString privacyPolicyText() const override {
+        QStringList points = AppLocalizationsEn::privacyPolicyText().split(QStringLiteral("\n\n"));
+        points.removeAt(3);
+        return points.join(QStringLiteral("\n\n"));
+    }
+};
+
+TEST(InfoTexts, UpdatePointAtEndWithoutPointFour) {
+    const QStringList points =
+        PrivacyPolicy::bodyFor(NoPointFour(), QStringLiteral("w")).split(QStringLiteral("\n\n"));
+    ASSERT_EQ(points.size(), 6);
+    EXPECT_TRUE(points[3].startsWith(QStringLiteral("5. ")));
+    EXPECT_TRUE(points[5].startsWith(QStringLiteral("4a. ")));
 }
 
 } // namespace

@@ -200,5 +200,17 @@ public:
     virtual QString contactRequest() const = 0;
     virtual QString serverHostLabel() const = 0;
     virtual QString serverAlreadyListed() const = 0;
+
+    // --- Information pages --------------------------------------------------------------------
+    // The about-the-app text is three pieces: the blocks up to the heading of the background
+    // block (with its line feed), backgroundOperationText, and the rest from the blank line on,
+    // ending with the contact address. Blocks are "heading\nbody", separated by blank lines.
+    virtual QString aboutAppTextBeforeBackground() const = 0;
+    virtual QString backgroundOperationText() const = 0;
+    virtual QString aboutAppTextAfterBackground(const QString& contactEmail) const = 0;
+    // Privacy policy points 1 to 6, separated by blank lines; point 4a (the update check, naming
+    // the maker's website) is a separate entry that PrivacyPolicy::bodyFor puts after point 4.
+    virtual QString privacyPolicyText() const = 0;
+    virtual QString privacyUpdateCheckPoint(const QString& website) const = 0;
 };
 // clang-format on

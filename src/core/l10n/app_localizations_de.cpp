@@ -525,3 +525,100 @@ QString AppLocalizationsDe::serverHostLabel() const {
 QString AppLocalizationsDe::serverAlreadyListed() const {
     return QStringLiteral("Dieser Server ist bereits in der Liste");
 }
+
+// Information pages
+
+QString AppLocalizationsDe::aboutAppTextBeforeBackground() const {
+    return QStringLiteral(
+        "Wofür die App gedacht ist\nVigilo überwacht die Erreichbarkeit von TCP-Netzwerkdiensten: "
+        "Server, Router, Websites, Drucker oder jedes andere Gerät, das auf einem Port lauscht. "
+        "Jeder Dienst wird durch seine Adresse (Hostname oder IP-Adresse) und seinen Port "
+        "festgelegt und regelmäßig auf Erreichbarkeit geprüft.\n\n"
+        "Wie geprüft wird\nFür jeden Dienst versucht Vigilo im gewählten Intervall eine "
+        "TCP-Verbindung aufzubauen. Gelingt sie, wird der Dienst als online markiert und die "
+        "gemessene Antwortzeit in Millisekunden in der Liste angezeigt.\n\n"
+        "Prüfung von Ausfällen\nEine fehlgeschlagene Verbindung wird nicht sofort als Ausfall "
+        "gemeldet. Zuerst wird über die Referenzserver (in den Einstellungen änderbar) geprüft, ob "
+        "das Internet funktioniert. Antwortet keiner von ihnen, liegt das Problem an Ihrer eigenen "
+        "Verbindung: Der Dienst erhält den Status \u201EKein Netz\u201C und wird nicht als "
+        "ausgefallen gewertet. Funktioniert das Internet, wird der Dienst noch einmal geprüft, um "
+        "eine kurze Störung auszuschließen, und erst ein zweiter Fehlschlag markiert ihn als "
+        "ausgefallen. Nach dem zweiten Fehlschlag wird die Verbindung erneut geprüft; antworten "
+        "einige Referenzserver und andere nicht, gilt die Verbindung als instabil, und für die "
+        "nächste halbe Minute wird kein Dienst als ausgefallen gewertet. Ein Referenzserver, der "
+        "noch nie geantwortet hat, bleibt bei dieser Bewertung außen vor.\n\n"
+        "Alarme und Benachrichtigungen\nReagiert ein Dienst nicht mehr, kann Vigilo eine "
+        "Benachrichtigung anzeigen und einen Ton abspielen, auf Wunsch in einem gewählten "
+        "Intervall wiederholt, bis Sie den Alarm bestätigen. Ein ausgefallener Dienst wird "
+        "häufiger geprüft, mit einem eigenen Intervall aus den Einstellungen. Kehrt der Dienst "
+        "zurück, endet der Alarm, und eine Benachrichtigung meldet die wiederhergestellte "
+        "Verbindung.\n\n"
+        "Vorfälle und Protokoll\nJeder Ausfall wird zu einem Vorfall mit Beginn, Ende und "
+        "Gesamtdauer; der Verlauf steht im Tab \u201EVorfälle\u201C. Der Tab "
+        "\u201EProtokolle\u201C führt ein chronologisches Journal der Ausfälle, "
+        "Wiederherstellungen, Netzwerkprobleme und Starts der Überwachung.\n\n"
+        "Betrieb im Hintergrund\n");
+}
+QString AppLocalizationsDe::backgroundOperationText() const {
+    return QStringLiteral("Unter macOS verschwindet die App beim Schließen des Fensters in die "
+                          "Menüleiste und überwacht dort weiter.");
+}
+QString AppLocalizationsDe::aboutAppTextAfterBackground(const QString& contactEmail) const {
+    return QStringLiteral(
+               "\n\nÜberwachung der eigenen Verbindung\nIn den Einstellungen lässt sich ein "
+               "eigener Alarm für den Verlust des Internetzugangs einschalten. Er ist unabhängig "
+               "von den überwachten Diensten und wird protokolliert, erzeugt aber keinen Vorfall; "
+               "ein zusätzlicher, optionaler Schalter nimmt jeden solchen Ausfall auch in die "
+               "Vorfallliste auf."
+               "\n\nCSV-Export\nDas Ereignisprotokoll und der Vorfallsverlauf lassen sich jeweils "
+               "mit der Download-Schaltfläche in der Symbolleiste des Tabs als CSV-Datei "
+               "speichern; die Datei öffnet sich direkt in einer Tabellenkalkulation."
+               "\n\nDaten\nAlle Daten (Dienstkonfigurationen, Vorfälle und Protokolle) werden "
+               "ausschließlich lokal auf Ihrem Gerät gespeichert; Einzelheiten stehen im Abschnitt "
+               "\u201EDatenschutz\u201C."
+               "\n\nKontakt\nUm eine neue Funktion vorzuschlagen oder Fehler bzw. Probleme zu "
+               "melden, schreiben Sie an: ") +
+           contactEmail;
+}
+QString AppLocalizationsDe::privacyPolicyText() const {
+    return QStringLiteral(
+        "1. Allgemeine Bestimmungen. Dieses Dokument legt die Datenschutzgrundsätze der Anwendung "
+        "Vigilo (im Folgenden \u201EAnwendung\u201C) fest.\n\n"
+        "2. Keine Erhebung personenbezogener Daten. Abgesehen von der Update-Prüfung nach Punkt 4a "
+        "erhebt, verarbeitet, profiliert und übermittelt die Anwendung keine personenbezogenen "
+        "Daten oder Nutzungsdaten, weder an ihren Entwickler noch an Dritte. Sie enthält keinerlei "
+        "Analyse-, Telemetrie- oder Tracking-Funktionen.\n\n"
+        "3. Lokale Speicherung der Daten. Alle bei der Nutzung der Anwendung entstehenden Daten "
+        "(Dienstkonfigurationen, Überwachungseinstellungen, Vorfallsverlauf und "
+        "Ereignisprotokolle) werden ausschließlich im lokalen Speicher des Geräts abgelegt. Die "
+        "Anwendung sendet sie nirgendwohin; in eine Sicherung des Geräts (zum Beispiel in der "
+        "Cloud) können sie nur gelangen, wenn Sicherungen im Betriebssystem eingeschaltet sind.\n\n"
+        "4. Netzwerkverbindungen. Abgesehen von der Update-Prüfung nach Punkt 4a dienen die "
+        "Netzwerkverbindungen der Anwendung ausschließlich der Prüfung der Erreichbarkeit der vom "
+        "Nutzer festgelegten Hosts und Referenzserver; dabei werden keine Nutzerdaten "
+        "übertragen.\n\n"
+        "5. Kontrolle durch den Nutzer. Der Nutzer behält die volle und ausschließliche Kontrolle "
+        "über alle lokal gespeicherten Daten und kann sie jederzeit in der Anwendung oder durch "
+        "Deinstallation löschen.\n\n"
+        "6. Schlussbestimmungen. Abgesehen von der Update-Prüfung nach Punkt 4a verarbeitet die "
+        "Anwendung keine Daten außerhalb des Geräts des Nutzers. Eine Einwilligung in die "
+        "Datenverarbeitung ist nicht erforderlich; die Rechte betroffener Personen nach dem "
+        "geltenden Datenschutzrecht, einschließlich der DSGVO, bleiben unberührt.");
+}
+QString AppLocalizationsDe::privacyUpdateCheckPoint(const QString& website) const {
+    return QStringLiteral("4a. Update-Prüfung (nur in Versionen von der Website des Herstellers). "
+                          "Versionen, die direkt von der Website des Herstellers und nicht aus "
+                          "einem App-Store geladen wurden, enthalten die Schaltfläche \u201ENach "
+                          "Updates suchen\u201C. Nur wenn der Nutzer sie anklickt, verbindet sich "
+                          "die Anwendung mit der Website des Herstellers (") +
+           website +
+           QStringLiteral(
+               "), um die Nummer der neuesten Version abzurufen. Die Anfrage enthält keine "
+               "Nutzerdaten, nur die Version der Anwendung und den Namen des Betriebssystems. Wie "
+               "bei jeder Verbindung sieht der Server die IP-Adresse des Geräts und verzeichnet "
+               "die Anfrage in seinen Zugriffsprotokollen, die der Webhoster zu Sicherheits- und "
+               "Diagnosezwecken für eine durch seine Hosting-Einstellungen bestimmte Zeit "
+               "aufbewahrt; Rechtsgrundlage ist das berechtigte Interesse an einer sicheren "
+               "Website (Art. 6 Abs. 1 lit. f DSGVO). Die Anwendung führt die Prüfung nie von sich "
+               "aus durch.");
+}

@@ -2,7 +2,7 @@
 
 #include "l10n/app_localizations.h"
 
-class AppLocalizationsDe final : public AppLocalizations {
+class AppLocalizationsDe : public AppLocalizations {
 public:
 #include "l10n/app_localizations_overrides.inc"
 };

@@ -518,3 +518,91 @@ QString AppLocalizationsEn::serverHostLabel() const {
 QString AppLocalizationsEn::serverAlreadyListed() const {
     return QStringLiteral("This server is already on the list");
 }
+
+// Information pages
+
+QString AppLocalizationsEn::aboutAppTextBeforeBackground() const {
+    return QStringLiteral(
+        "What the app is for\nVigilo monitors the availability of TCP network services: servers, "
+        "routers, websites, printers or any other device listening on a port. Each service is "
+        "defined by its address (host name or IP address) and port and is checked regularly for "
+        "reachability.\n\n"
+        "How checking works\nFor each service, at the interval you choose, Vigilo attempts a TCP "
+        "connection. On success the service is marked online and the measured response time in "
+        "milliseconds is shown in the list.\n\n"
+        "Failure verification\nA failed connection is not reported as an outage at once. First the "
+        "reference servers (configurable in the settings) are tried to see whether the Internet "
+        "works. If none of them answers, the problem lies with your own connection: the service "
+        "gets the \"No network\" status and is not blamed. If the Internet works, the service is "
+        "retried once to rule out a momentary blip, and only a second failure marks it as down. "
+        "Connectivity is verified again after the second failure; when some reference servers "
+        "answer and others do not, the connection counts as unstable and no service is blamed for "
+        "the next half minute. A reference server that has never answered is left out of this "
+        "judgement.\n\n"
+        "Alarms and notifications\nWhen a service stops responding, Vigilo can show a notification "
+        "and play a sound, optionally repeated at a chosen interval until you acknowledge the "
+        "alarm. A service that is down is re-checked more often, at a separate interval set in the "
+        "settings. When the service returns, the alarm stops and a notification reports the "
+        "restored connection.\n\n"
+        "Incidents and log\nEvery outage becomes an incident with its start, end and total "
+        "duration; the history is on the Incidents tab. The Logs tab keeps a chronological journal "
+        "of outages, recoveries, network problems and monitoring start-ups.\n\n"
+        "Background operation\n");
+}
+QString AppLocalizationsEn::backgroundOperationText() const {
+    return QStringLiteral(
+        "On macOS, closing the window hides the app in the menu bar, where it keeps monitoring.");
+}
+QString AppLocalizationsEn::aboutAppTextAfterBackground(const QString& contactEmail) const {
+    return QStringLiteral(
+               "\n\nWatching the connection itself\nA separate alert for the loss of Internet "
+               "access can be turned on in the settings. It is independent of the monitored "
+               "services and is written to the log but creates no incident; an additional optional "
+               "switch also puts every such outage on the incident list."
+               "\n\nCSV export\nThe event log and the incident history can each be saved as a CSV "
+               "file with the download button in the tab's toolbar; the file opens directly in a "
+               "spreadsheet."
+               "\n\nData\nAll data (service configurations, incidents and logs) is stored only "
+               "locally on your device; the Privacy section has the details."
+               "\n\nContact\nTo request a new feature or report bugs or problems, write to: ") +
+           contactEmail;
+}
+QString AppLocalizationsEn::privacyPolicyText() const {
+    return QStringLiteral(
+        "1. General Provisions. This document sets out the privacy principles of the Vigilo "
+        "application (hereinafter the \"Application\").\n\n"
+        "2. No Collection of Personal Data. Apart from the update check described in point 4a, the "
+        "Application does not collect, process, profile or transmit any personal or usage data, "
+        "neither to its developer nor to third parties. It contains no analytics, telemetry or "
+        "tracking of any kind.\n\n"
+        "3. Local Storage of Data. All data produced by using the Application (service "
+        "configurations, monitoring settings, incident history and event logs) is stored only in "
+        "the local storage of the device. The Application never sends it anywhere; it can end up "
+        "in a backup of the device (for example in the cloud) only if backups are turned on in the "
+        "operating system.\n\n"
+        "4. Network Connections. Apart from the update check described in point 4a, the "
+        "Application's network connections serve only to verify the availability of the hosts and "
+        "reference servers defined by the user; no user data is transmitted in them.\n\n"
+        "5. User Control. The user keeps full and exclusive control over all locally stored data "
+        "and may delete it at any time within the Application or by uninstalling it.\n\n"
+        "6. Final Provisions. Apart from the update check described in point 4a, the Application "
+        "processes no data outside the user's device. No consent to data processing is required, "
+        "and the rights of data subjects under the applicable data-protection law, including the "
+        "GDPR, remain unaffected.");
+}
+QString AppLocalizationsEn::privacyUpdateCheckPoint(const QString& website) const {
+    return QStringLiteral(
+               "4a. Update Check (only in versions downloaded from the maker's website). Versions "
+               "downloaded directly from the maker's website, not from an app store, contain a "
+               "\"Check for updates\" button. Only when the user clicks it does the Application "
+               "connect to the maker's website (") +
+           website +
+           QStringLiteral(
+               ") to read the number of the newest version. The request contains no user data, "
+               "only the Application's version and the name of the operating system. As with any "
+               "connection, the server sees the device's IP address and records the request in its "
+               "access logs, which the web host keeps for security and diagnostic purposes for a "
+               "period set by its hosting settings; the legal basis is the legitimate interest in "
+               "a secure website (Article 6(1)(f) GDPR). The Application never performs the check "
+               "on its own.");
+}

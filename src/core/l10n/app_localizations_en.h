@@ -2,7 +2,7 @@
 
 #include "l10n/app_localizations.h"
 
-class AppLocalizationsEn final : public AppLocalizations {
+class AppLocalizationsEn : public AppLocalizations {
 public:
 #include "l10n/app_localizations_overrides.inc"
 };

@@ -521,3 +521,98 @@ QString AppLocalizationsEs::serverHostLabel() const {
 QString AppLocalizationsEs::serverAlreadyListed() const {
     return QStringLiteral("Este servidor ya está en la lista");
 }
+
+// Information pages
+
+QString AppLocalizationsEs::aboutAppTextBeforeBackground() const {
+    return QStringLiteral(
+        "Para qué sirve la aplicación\nVigilo supervisa la disponibilidad de servicios de red TCP: "
+        "servidores, routers, sitios web, impresoras o cualquier otro dispositivo que escuche en "
+        "un puerto. Cada servicio se define por su dirección (nombre de host o dirección IP) y su "
+        "puerto, y se comprueba periódicamente si está accesible.\n\n"
+        "Cómo se comprueba\nPara cada servicio, con el intervalo que elijas, Vigilo intenta una "
+        "conexión TCP. Si lo consigue, el servicio se marca como en línea y el tiempo de respuesta "
+        "medido en milisegundos se muestra en la lista.\n\n"
+        "Verificación de fallos\nUna conexión fallida no se notifica de inmediato como caída. "
+        "Primero se consultan los servidores de referencia (configurables en los ajustes) para ver "
+        "si Internet funciona. Si ninguno responde, el problema está en tu propia conexión: el "
+        "servicio recibe el estado \u00ABSin red\u00BB y no se le culpa. Si Internet funciona, el "
+        "servicio se vuelve a probar una vez para descartar un fallo momentáneo, y solo un segundo "
+        "fallo lo marca como caído. Tras el segundo fallo se vuelve a verificar la conectividad; "
+        "si algunos servidores de referencia responden y otros no, la conexión se considera "
+        "inestable y durante el siguiente medio minuto no se culpa a ningún servicio. Un servidor "
+        "de referencia que nunca ha respondido queda fuera de esta valoración.\n\n"
+        "Alarmas y notificaciones\nCuando un servicio deja de responder, Vigilo puede mostrar una "
+        "notificación y reproducir un sonido, opcionalmente repetidos con el intervalo elegido "
+        "hasta que confirmes la alarma. Un servicio caído se comprueba con más frecuencia, con un "
+        "intervalo propio definido en los ajustes. Cuando el servicio vuelve, la alarma se detiene "
+        "y una notificación informa de que la conexión se ha restablecido.\n\n"
+        "Incidentes y registro\nCada caída se convierte en un incidente con inicio, fin y duración "
+        "total; el historial está en la pestaña Incidentes. La pestaña Registros guarda un diario "
+        "cronológico de caídas, recuperaciones, problemas de red e inicios de la supervisión.\n\n"
+        "Funcionamiento en segundo plano\n");
+}
+QString AppLocalizationsEs::backgroundOperationText() const {
+    return QStringLiteral("En macOS, al cerrar la ventana la aplicación pasa a la barra de menús y "
+                          "sigue supervisando.");
+}
+QString AppLocalizationsEs::aboutAppTextAfterBackground(const QString& contactEmail) const {
+    return QStringLiteral(
+               "\n\nVigilancia de la propia conexión\nEn los ajustes se puede activar un aviso "
+               "propio para la pérdida del acceso a Internet. Es independiente de los servicios "
+               "supervisados y se anota en el registro, pero no crea ningún incidente; un "
+               "interruptor adicional opcional añade además cada una de esas caídas a la lista de "
+               "incidentes."
+               "\n\nExportación CSV\nEl registro de eventos y el historial de incidentes se pueden "
+               "guardar cada uno como archivo CSV con el botón de descarga de la barra de "
+               "herramientas de la pestaña; el archivo se abre directamente en una hoja de cálculo."
+               "\n\nDatos\nTodos los datos (configuración de los servicios, incidentes y "
+               "registros) se guardan solo localmente en tu dispositivo; la sección de privacidad "
+               "ofrece los detalles."
+               "\n\nContacto\nPara solicitar una nueva funcionalidad o informar de errores o "
+               "problemas, escribe a: ") +
+           contactEmail;
+}
+QString AppLocalizationsEs::privacyPolicyText() const {
+    return QStringLiteral(
+        "1. Disposiciones generales. Este documento establece los principios de privacidad de la "
+        "aplicación Vigilo (en adelante, la \u00ABAplicación\u00BB).\n\n"
+        "2. Sin recopilación de datos personales. Salvo la búsqueda de actualizaciones del punto "
+        "4a, la Aplicación no recopila, trata, perfila ni transmite datos personales ni de uso, ni "
+        "a su desarrollador ni a terceros. No contiene analítica, telemetría ni seguimiento de "
+        "ningún tipo.\n\n"
+        "3. Almacenamiento local de los datos. Todos los datos generados al usar la Aplicación "
+        "(configuración de los servicios, ajustes de supervisión, historial de incidentes y "
+        "registros de eventos) se guardan únicamente en el almacenamiento local del dispositivo. "
+        "La Aplicación nunca los envía a ninguna parte; solo pueden acabar en una copia de "
+        "seguridad del dispositivo (por ejemplo, en la nube) si las copias de seguridad están "
+        "activadas en el sistema operativo.\n\n"
+        "4. Conexiones de red. Salvo la búsqueda de actualizaciones del punto 4a, las conexiones "
+        "de red de la Aplicación sirven únicamente para verificar la disponibilidad de los hosts y "
+        "servidores de referencia definidos por el usuario; en ellas no se transmite ningún dato "
+        "del usuario.\n\n"
+        "5. Control del usuario. El usuario conserva el control pleno y exclusivo sobre todos los "
+        "datos guardados localmente y puede eliminarlos en cualquier momento desde la Aplicación o "
+        "desinstalándola.\n\n"
+        "6. Disposiciones finales. Salvo la búsqueda de actualizaciones del punto 4a, la "
+        "Aplicación no trata ningún dato fuera del dispositivo del usuario. No se requiere "
+        "consentimiento para el tratamiento de datos, y los derechos de los interesados conforme a "
+        "la legislación de protección de datos aplicable, incluido el RGPD, no se ven afectados.");
+}
+QString AppLocalizationsEs::privacyUpdateCheckPoint(const QString& website) const {
+    return QStringLiteral("4a. Búsqueda de actualizaciones (solo en las versiones descargadas del "
+                          "sitio web del fabricante). Las versiones descargadas directamente del "
+                          "sitio web del fabricante, y no de una tienda de aplicaciones, incluyen "
+                          "el botón \u00ABBuscar actualizaciones\u00BB. Solo cuando el usuario lo "
+                          "pulsa, la Aplicación se conecta al sitio web del fabricante (") +
+           website +
+           QStringLiteral(
+               ") para leer el número de la versión más reciente. La solicitud no contiene datos "
+               "del usuario, solo la versión de la Aplicación y el nombre del sistema operativo. "
+               "Como en cualquier conexión, el servidor ve la dirección IP del dispositivo y anota "
+               "la solicitud en sus registros de acceso, que el proveedor de alojamiento conserva "
+               "con fines de seguridad y diagnóstico durante el plazo fijado por su configuración; "
+               "la base jurídica es el interés legítimo en un sitio web seguro (artículo 6, "
+               "apartado 1, letra f, del RGPD). La Aplicación nunca realiza la comprobación por sí "
+               "sola.");
+}

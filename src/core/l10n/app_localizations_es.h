@@ -2,7 +2,7 @@
 
 #include "l10n/app_localizations.h"
 
-class AppLocalizationsEs final : public AppLocalizations {
+class AppLocalizationsEs : public AppLocalizations {
 public:
 #include "l10n/app_localizations_overrides.inc"
 };

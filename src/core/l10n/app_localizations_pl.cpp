@@ -530,3 +530,94 @@ QString AppLocalizationsPl::serverHostLabel() const {
 QString AppLocalizationsPl::serverAlreadyListed() const {
     return QStringLiteral("Ten serwer jest już na liście");
 }
+
+// Information pages
+
+QString AppLocalizationsPl::aboutAppTextBeforeBackground() const {
+    return QStringLiteral(
+        "Do czego służy aplikacja\nVigilo monitoruje dostępność usług sieciowych TCP: serwerów, "
+        "routerów, stron internetowych, drukarek i wszelkich innych urządzeń nasłuchujących na "
+        "porcie. Każda usługa jest określona przez adres (nazwę hosta lub adres IP) i port oraz "
+        "regularnie sprawdzana pod kątem osiągalności.\n\n"
+        "Jak działa sprawdzanie\nDla każdej usługi, z wybraną przez Ciebie częstotliwością, Vigilo "
+        "próbuje nawiązać połączenie TCP. Po udanej próbie usługa jest oznaczana jako działająca, "
+        "a zmierzony czas odpowiedzi w milisekundach pojawia się na liście.\n\n"
+        "Weryfikacja awarii\nNieudane połączenie nie jest od razu zgłaszane jako awaria. Najpierw "
+        "sprawdzane są serwery odniesienia (konfigurowalne w ustawieniach), aby ustalić, czy "
+        "działa internet. Jeśli żaden nie odpowiada, problem leży po stronie Twojego połączenia: "
+        "usługa otrzymuje status \u201EBrak sieci\u201D i nie jest obwiniana. Jeśli internet "
+        "działa, usługa jest sprawdzana jeszcze raz, aby wykluczyć chwilowe zakłócenie, i dopiero "
+        "drugie niepowodzenie oznacza awarię. Po drugim niepowodzeniu łączność jest weryfikowana "
+        "ponownie; gdy część serwerów odniesienia odpowiada, a część nie, połączenie uznaje się za "
+        "niestabilne i przez następne pół minuty żadna usługa nie jest obwiniana. Serwer "
+        "odniesienia, który nigdy nie odpowiedział, jest pomijany w tej ocenie.\n\n"
+        "Alarmy i powiadomienia\nGdy usługa przestaje odpowiadać, Vigilo może pokazać "
+        "powiadomienie i odtworzyć dźwięk, opcjonalnie powtarzane z wybraną częstotliwością, aż "
+        "potwierdzisz alarm. Usługa, która nie działa, jest sprawdzana częściej, z osobną "
+        "częstotliwością z ustawień. Gdy usługa wróci, alarm ustaje, a powiadomienie informuje o "
+        "przywróceniu połączenia.\n\n"
+        "Incydenty i logi\nKażda awaria staje się incydentem z początkiem, końcem i łącznym czasem "
+        "trwania; historia znajduje się na karcie Incydenty. Karta Logi prowadzi chronologiczny "
+        "dziennik awarii, powrotów, problemów z siecią i uruchomień monitorowania.\n\n"
+        "Działanie w tle\n");
+}
+QString AppLocalizationsPl::backgroundOperationText() const {
+    return QStringLiteral(
+        "W systemie macOS zamknięcie okna chowa aplikację do paska menu, gdzie monitoruje dalej.");
+}
+QString AppLocalizationsPl::aboutAppTextAfterBackground(const QString& contactEmail) const {
+    return QStringLiteral(
+               "\n\nObserwacja własnego połączenia\nW ustawieniach można włączyć osobny alarm o "
+               "utracie dostępu do internetu. Działa on niezależnie od monitorowanych usług i jest "
+               "zapisywany w logu, ale nie tworzy incydentu; dodatkowy, opcjonalny przełącznik "
+               "umieszcza każdą taką przerwę również na liście incydentów."
+               "\n\nEksport CSV\nDziennik zdarzeń i historię incydentów można zapisać jako plik "
+               "CSV przyciskiem pobierania na pasku narzędzi karty; plik otwiera się bezpośrednio "
+               "w arkuszu kalkulacyjnym."
+               "\n\nDane\nWszystkie dane (konfiguracje usług, incydenty i logi) są przechowywane "
+               "wyłącznie lokalnie na Twoim urządzeniu; szczegóły zawiera sekcja o prywatności."
+               "\n\nKontakt\nW sprawie nowej funkcjonalności, błędów lub problemów napisz na "
+               "adres: ") +
+           contactEmail;
+}
+QString AppLocalizationsPl::privacyPolicyText() const {
+    return QStringLiteral(
+        "1. Postanowienia ogólne. Niniejszy dokument określa zasady prywatności aplikacji Vigilo "
+        "(zwanej dalej \u201EAplikacją\u201D).\n\n"
+        "2. Brak zbierania danych osobowych. Poza sprawdzaniem aktualizacji opisanym w punkcie 4a "
+        "Aplikacja nie zbiera, nie przetwarza, nie profiluje ani nie przekazuje żadnych danych "
+        "osobowych ani danych o użytkowaniu — ani swojemu twórcy, ani podmiotom trzecim. Nie "
+        "zawiera żadnej analityki, telemetrii ani śledzenia.\n\n"
+        "3. Lokalne przechowywanie danych. Wszystkie dane powstające podczas korzystania z "
+        "Aplikacji (konfiguracje usług, ustawienia monitorowania, historia incydentów i logi "
+        "zdarzeń) są przechowywane wyłącznie w pamięci lokalnej urządzenia. Aplikacja nigdzie ich "
+        "nie wysyła; mogą trafić do kopii zapasowej urządzenia (na przykład w chmurze) tylko "
+        "wtedy, gdy kopie zapasowe są włączone w systemie operacyjnym.\n\n"
+        "4. Połączenia sieciowe. Poza sprawdzaniem aktualizacji opisanym w punkcie 4a połączenia "
+        "sieciowe Aplikacji służą wyłącznie do weryfikacji dostępności hostów i serwerów "
+        "odniesienia zdefiniowanych przez użytkownika; nie są w nich przesyłane żadne dane "
+        "użytkownika.\n\n"
+        "5. Kontrola użytkownika. Użytkownik zachowuje pełną i wyłączną kontrolę nad wszystkimi "
+        "danymi przechowywanymi lokalnie i może je w każdej chwili usunąć w Aplikacji lub "
+        "odinstalowując ją.\n\n"
+        "6. Postanowienia końcowe. Poza sprawdzaniem aktualizacji opisanym w punkcie 4a Aplikacja "
+        "nie przetwarza żadnych danych poza urządzeniem użytkownika. Zgoda na przetwarzanie danych "
+        "nie jest wymagana, a prawa osób, których dane dotyczą, wynikające z obowiązującego prawa "
+        "o ochronie danych, w tym RODO, pozostają nienaruszone.");
+}
+QString AppLocalizationsPl::privacyUpdateCheckPoint(const QString& website) const {
+    return QStringLiteral(
+               "4a. Sprawdzanie aktualizacji (tylko w wersjach pobranych ze strony twórcy). Wersje "
+               "pobrane bezpośrednio ze strony internetowej twórcy, a nie ze sklepu z aplikacjami, "
+               "zawierają przycisk \u201ESprawdź aktualizacje\u201D. Tylko gdy użytkownik go "
+               "kliknie, Aplikacja łączy się ze stroną twórcy (") +
+           website +
+           QStringLiteral(
+               "), aby odczytać numer najnowszej wersji. Zapytanie nie zawiera danych użytkownika, "
+               "jedynie wersję Aplikacji i nazwę systemu operacyjnego. Jak przy każdym połączeniu "
+               "serwer widzi adres IP urządzenia i zapisuje zapytanie w swoich logach dostępu, "
+               "które firma hostingowa przechowuje w celach bezpieczeństwa i diagnostyki przez "
+               "okres wynikający z ustawień hostingu; podstawą prawną jest prawnie uzasadniony "
+               "interes w zapewnieniu bezpieczeństwa strony (art. 6 ust. 1 lit. f RODO). Aplikacja "
+               "nigdy nie sprawdza aktualizacji samodzielnie.");
+}

@@ -2,7 +2,7 @@
 
 #include "l10n/app_localizations.h"
 
-class AppLocalizationsPl final : public AppLocalizations {
+class AppLocalizationsPl : public AppLocalizations {
 public:
 #include "l10n/app_localizations_overrides.inc"
 };

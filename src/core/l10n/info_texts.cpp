@@ -1,0 +1,27 @@
+#include "l10n/info_texts.h"
+
+#include <QStringList>
+
+QString aboutAppText(const AppLocalizations& l10n, const QString& contactEmail) {
+    return l10n.aboutAppTextBeforeBackground() + l10n.backgroundOperationText() +
+           l10n.aboutAppTextAfterBackground(contactEmail);
+}
+
+QString PrivacyPolicy::bodyFor(const AppLocalizations& l10n, const QString& website) {
+    const QString separator = QStringLiteral("\n\n");
+    const QStringList points = l10n.privacyPolicyText().split(separator);
+    const QString updatePoint = l10n.privacyUpdateCheckPoint(website);
+    QStringList composed;
+    bool inserted = false;
+    for (const QString& point : points) {
+        composed << point;
+        if (!inserted && point.startsWith(QStringLiteral("4."))) {
+            composed << updatePoint;
+            inserted = true;
+        }
+    }
+    if (!inserted) {
+        composed << updatePoint;
+    }
+    return composed.join(separator);
+}
