@@ -43,6 +43,7 @@ MonitorEngine::MonitorEngine(std::shared_ptr<KeyValueStore> store, std::shared_p
 
 MonitorEngine::~MonitorEngine() {
     *alive_ = false;
+    _retryFailedWrites();
     _flushRuntimes();
 }
 
@@ -125,7 +126,6 @@ void MonitorEngine::_loadMonitoringState(bool persistRepairs) {
 
     // What is in memory now is what is stored: nothing is waiting to be written.
     runtimesDirty_ = false;
-    runtimeFlushTimer_->stop();
     runtimes_.clear();
     runtimes_.reserve(services_.size());
     for (const ServiceConfig& config : std::as_const(services_)) {
@@ -728,24 +728,52 @@ void MonitorEngine::_show(const PendingNotification& notification) {
 
 void MonitorEngine::_persistRuntime() {
     runtimesDirty_ = true;
-    if (!runtimeFlushTimer_->isActive()) {
-        runtimeFlushTimer_->start(kRuntimeFlushDelayMs, false, [this] {
-            _flushRuntimes();
-            _emitPendingStoreError();
-        });
-    }
+    _armFlushTimer();
+}
+
+void MonitorEngine::_armFlushTimer() {
+    if (runtimeFlushTimer_->isActive())
+        return;
+    runtimeFlushTimer_->start(kRuntimeFlushDelayMs, false, [this] {
+        _retryFailedWrites();
+        _flushRuntimes();
+        // A store that still fails is tried again a second later.
+        if (runtimesDirty_ || !failingKeys_.isEmpty())
+            _armFlushTimer();
+        _emitPendingStoreError();
+    });
 }
 
 void MonitorEngine::_flushRuntimes() {
     if (!runtimesDirty_)
         return;
     runtimesDirty_ = false;
-    runtimeFlushTimer_->stop();
     if (!_write(StorageKeys::statuses, [this] { storage_->saveStatuses(runtimes_); }))
-        runtimesDirty_ = true; // tried again with the next change or flush
+        runtimesDirty_ = true;
+}
+
+// Keys whose last write failed are written again with what memory holds now, so a key that
+// rarely changes (the Internet runtime, the settings) does not stay unsaved.
+void MonitorEngine::_retryFailedWrites() {
+    const QSet<QString> keys = failingKeys_;
+    for (const QString& key : keys) {
+        if (key == QLatin1String(StorageKeys::statuses))
+            runtimesDirty_ = true;
+        else if (key == QLatin1String(StorageKeys::incidents))
+            _saveIncidents();
+        else if (key == QLatin1String(StorageKeys::logs))
+            _saveLogs();
+        else if (key == QLatin1String(StorageKeys::services))
+            _saveServices();
+        else if (key == QLatin1String(StorageKeys::settings))
+            _saveSettings();
+        else if (key == QLatin1String(StorageKeys::internetRuntime))
+            _saveInternetRuntime();
+    }
 }
 
 void MonitorEngine::flush() {
+    _retryFailedWrites();
     _flushRuntimes();
     _emitPendingStoreError();
 }
@@ -784,8 +812,10 @@ bool MonitorEngine::_write(const char* key, const std::function<void()>& write) 
         write();
     } catch (const std::exception& e) {
         failingKeys_.insert(name);
+        _armFlushTimer();
+        if (!lastStoreError_)
+            storeErrorPending_ = true; // healthy -> failing
         lastStoreError_ = StoreFailure{name, QString::fromUtf8(e.what()), clock_->nowMs()};
-        storeErrorPending_ = true;
         return false;
     }
     if (failingKeys_.remove(name) && failingKeys_.isEmpty()) {

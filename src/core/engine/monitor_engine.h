@@ -122,7 +122,8 @@ public:
 
 signals:
     void changed();
-    // lastStoreError() changed (a write failed, or every failed key was written again).
+    // lastStoreError() appeared (a write failed while all was well) or went away (every failed
+    // key was written again). Delivered just before the changed() of the same operation.
     void storeErrorChanged();
 
 private:
@@ -160,6 +161,8 @@ private:
     void _show(const PendingNotification& notification);
     void _cancelCheckTimer(const QString& id);
     void _flushRuntimes();
+    void _armFlushTimer();
+    void _retryFailedWrites();
     void _emitPendingStoreError();
     void _saveIncidents();
     void _saveLogs();

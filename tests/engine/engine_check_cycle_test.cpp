@@ -1,0 +1,261 @@
+#include "engine_fixture.h"
+
+TEST_F(EngineTest, UpDownNetworkDownUpMakesOneIncidentWithItsWholeDuration) {
+    storage.saveServices({service("s1", 8001)});
+    setService(8001, true);
+    start();
+    ASSERT_EQ(status("s1"), ServiceStatus::up);
+    const qint64 t0 = clock->nowMs();
+
+    setService(8001, false);
+    advance(29'999);
+    EXPECT_EQ(status("s1"), ServiceStatus::up); // next check only after intervalSeconds
+    advance(1);
+    ASSERT_EQ(status("s1"), ServiceStatus::down);
+    ASSERT_EQ(engine->incidents().size(), 1);
+    const Incident& incident = engine->incidents()[0];
+    EXPECT_EQ(incident.id, "s1-" + QString::number(t0 + 30'000));
+    EXPECT_TRUE(incident.isOpen());
+    EXPECT_EQ(engine->runtimeFor("s1").openIncidentId, incident.id);
+    EXPECT_FALSE(engine->runtimeFor("s1").latencyMs.has_value());
+    EXPECT_EQ(logCount(LogType::serviceDown), 1);
+    ASSERT_EQ(notes->shown.size(), 1);
+    EXPECT_EQ(notes->shown[0].key, "s1");
+    EXPECT_EQ(notes->shown[0].title, "⚠️ Web is down");
+    EXPECT_EQ(notes->shown[0].body,
+              "Cannot connect to 127.0.0.1:8001. Internet connection is working.");
+    EXPECT_TRUE(notes->shown[0].sound);
+    EXPECT_EQ(storage.loadIncidents().size(), 1); // saved at once
+    EXPECT_EQ(engine->internetRuntime().status, InternetStatus::online);
+
+    // down -> down: nothing new; the retry pace is downRetryIntervalSeconds.
+    const int calls = checker->callCount(kHost, 8001);
+    advance(9'999);
+    EXPECT_EQ(checker->callCount(kHost, 8001), calls);
+    advance(1);
+    EXPECT_EQ(checker->callCount(kHost, 8001), calls + 2); // the probe and its retry
+    EXPECT_EQ(engine->incidents().size(), 1);
+    EXPECT_EQ(logCount(LogType::serviceDown), 1);
+    EXPECT_EQ(notes->shown.size(), 1);
+
+    // down -> networkDown: one entry, the incident stays open.
+    setInternet(false);
+    advance(10'000);
+    EXPECT_EQ(status("s1"), ServiceStatus::networkDown);
+    EXPECT_EQ(logCount(LogType::networkDown), 1);
+    EXPECT_TRUE(engine->incidents()[0].isOpen());
+    advance(10'000); // networkDown -> networkDown logs nothing
+    EXPECT_EQ(logCount(LogType::networkDown), 1);
+
+    // networkDown -> up: the incident ends with the whole outage.
+    setInternet(true);
+    setService(8001, true);
+    advance(10'000);
+    EXPECT_EQ(status("s1"), ServiceStatus::up);
+    EXPECT_EQ(engine->incidents()[0].endMs, t0 + 70'000);
+    ASSERT_EQ(logCount(LogType::serviceUp), 1);
+    EXPECT_EQ(engine->logs().last().durationSeconds, 40);
+    EXPECT_FALSE(engine->runtimeFor("s1").openIncidentId);
+    ASSERT_EQ(notes->shown.size(), 2);
+    EXPECT_EQ(notes->shown[1].title, "✅ Web is back online");
+    EXPECT_EQ(notes->shown[1].body, "Connection to 127.0.0.1:8001 restored.");
+    EXPECT_FALSE(engine->alarmActive("s1"));
+}
+
+TEST_F(EngineTest, UpToNetworkDownLogsOnceAndOpensNoIncident) {
+    storage.saveServices({service("s1", 8001)});
+    setService(8001, true);
+    start();
+    setService(8001, false);
+    setInternet(false);
+    advance(30'000);
+    EXPECT_EQ(status("s1"), ServiceStatus::networkDown);
+    EXPECT_EQ(logCount(LogType::networkDown), 1);
+    EXPECT_TRUE(engine->incidents().isEmpty());
+    EXPECT_TRUE(notes->shown.isEmpty());
+    EXPECT_EQ(engine->internetRuntime().status, InternetStatus::offline);
+    EXPECT_EQ(checker->callCount(kHost, 8001), 2); // no retry while the Internet is away
+}
+
+TEST_F(EngineTest, AnUnstableLinkKeepsFailuresNetworkDownFor30Seconds) {
+    storage.saveServices({service("s1", 8001)});
+    setService(8001, false);
+    setInternet(false);
+    start(); // offline verdict at t0
+    EXPECT_EQ(status("s1"), ServiceStatus::networkDown);
+    setInternet(true);
+    advance(10'000);
+    EXPECT_EQ(status("s1"), ServiceStatus::networkDown);
+    advance(10'000);
+    EXPECT_EQ(status("s1"), ServiceStatus::networkDown);
+    EXPECT_TRUE(engine->incidents().isEmpty());
+    advance(10'000); // the trouble is 30 s old now
+    EXPECT_EQ(status("s1"), ServiceStatus::down);
+    EXPECT_EQ(engine->incidents().size(), 1);
+}
+
+TEST_F(EngineTest, FailingServicesShareOneProbeOfTheReferenceServers) {
+    QList<ServiceConfig> services;
+    for (int i = 0; i < 5; ++i)
+        services.append(service("s" + QString::number(i), 8100 + i));
+    storage.saveServices(services);
+    checker->setDelayMs(100);
+    start();
+    advance(400); // probe, shared verdict, retry, shared forced verdict
+    for (const ServiceConfig& c : services)
+        EXPECT_EQ(status(c.id), ServiceStatus::down) << c.id.toStdString();
+    EXPECT_EQ(serviceRefCalls(), 2);
+
+    // The Internet watch switched on within 3 s reuses that verdict.
+    AppSettings s = engine->settings();
+    s.notifyNoInternet = true;
+    advance(2'000);
+    engine->updateSettings(s);
+    advance(100);
+    EXPECT_EQ(serviceRefCalls(), 2);
+    EXPECT_TRUE(engine->internetWatchActive());
+}
+
+TEST_F(EngineTest, IntervalsBelowOneSecondReachTheTimersAsOneSecond) {
+    ServiceConfig fast = service("s1", 8001);
+    fast.intervalSeconds = 0;
+    ServiceConfig failing = service("s2", 8002);
+    storage.saveServices({fast, failing});
+    AppSettings s = testSettings();
+    s.downRetryIntervalSeconds = -3;
+    storage.saveSettings(s);
+    setService(8001, true);
+    setService(8002, false);
+    start();
+    advance(999);
+    EXPECT_EQ(checker->callCount(kHost, 8001), 1);
+    EXPECT_EQ(checker->callCount(kHost, 8002), 2);
+    advance(1);
+    EXPECT_EQ(checker->callCount(kHost, 8001), 2);
+    EXPECT_EQ(checker->callCount(kHost, 8002), 4);
+}
+
+TEST_F(EngineTest, NotifyOffGivesIncidentsAndEntriesButNoNotifications) {
+    ServiceConfig quiet = service("s1", 8001);
+    quiet.notify = false;
+    storage.saveServices({quiet});
+    setService(8001, false);
+    start();
+    setService(8001, true);
+    advance(10'000);
+    EXPECT_EQ(engine->incidents().size(), 1);
+    EXPECT_EQ(logCount(LogType::serviceDown), 1);
+    EXPECT_EQ(logCount(LogType::serviceUp), 1);
+    EXPECT_TRUE(notes->shown.isEmpty());
+    EXPECT_FALSE(engine->alarmActive("s1"));
+}
+
+TEST_F(EngineTest, AnEditDuringACheckDropsItsResultAndChecksAgainAtOnce) {
+    storage.saveServices({service("s1", 8001)});
+    setService(8001, false);
+    checker->setDelayMs(kHost, 8001, 1'000);
+    start();
+    EXPECT_EQ(status("s1"), ServiceStatus::checking);
+    EXPECT_TRUE(engine->checkInFlight("s1"));
+    advance(500);
+    ServiceConfig renamed = service("s1", 8001, "Renamed");
+    engine->updateService(renamed);
+    clock->runDue(); // the immediate check finds the old one still in flight and does nothing
+    EXPECT_EQ(checker->callCount(kHost, 8001), 1);
+    EXPECT_EQ(engine->settledStatus("s1"), ServiceStatus::unknown);
+
+    advance(1'500); // the old check ends (probe, verdict, retry): its result is dropped
+    EXPECT_TRUE(engine->incidents().isEmpty());
+    EXPECT_EQ(logCount(LogType::serviceDown), 0);
+    EXPECT_EQ(checker->callCount(kHost, 8001), 3); // and the service is being checked again
+    EXPECT_EQ(status("s1"), ServiceStatus::checking);
+    advance(2'000);
+    EXPECT_EQ(status("s1"), ServiceStatus::down);
+    ASSERT_EQ(engine->incidents().size(), 1);
+    EXPECT_EQ(engine->incidents()[0].serviceName, "Renamed");
+}
+
+TEST_F(EngineTest, ADeletedServiceIgnoresItsLateResultButTheVerdictCounts) {
+    storage.saveServices({service("s1", 8001)});
+    setService(8001, false);
+    checker->setDelayMs(kHost, 8001, 1'000);
+    start();
+    advance(500);
+    engine->deleteService("s1");
+    advance(10'000);
+    EXPECT_TRUE(engine->incidents().isEmpty());
+    EXPECT_FALSE(engine->runtimes().contains("s1"));
+    EXPECT_EQ(engine->internetRuntime().status, InternetStatus::online);
+    EXPECT_EQ(checker->callCount(kHost, 8001), 2);
+    advance(60'000);
+    EXPECT_EQ(checker->callCount(kHost, 8001), 2); // nothing rescheduled
+}
+
+TEST_F(EngineTest, PausingDuringACheckKeepsThePausedStatus) {
+    storage.saveServices({service("s1", 8001)});
+    setService(8001, true);
+    checker->setDelayMs(kHost, 8001, 1'000);
+    start();
+    advance(500);
+    ServiceConfig paused = service("s1", 8001);
+    paused.enabled = false;
+    engine->updateService(paused);
+    EXPECT_EQ(status("s1"), ServiceStatus::paused);
+    advance(60'000);
+    EXPECT_EQ(status("s1"), ServiceStatus::paused);
+    EXPECT_EQ(checker->callCount(kHost, 8001), 1);
+}
+
+TEST_F(EngineTest, RuntimeWritesAreCoalescedAndFlushed) {
+    QList<ServiceConfig> services;
+    for (int i = 0; i < 50; ++i)
+        services.append(service("s" + QString::number(i), 8100 + i));
+    storage.saveServices(services);
+    checker->setDefaultResult(FakePortChecker::ok());
+    start();
+    EXPECT_EQ(store->writes.value("runtime_statuses"), 0);
+    advance(1'000);
+    EXPECT_EQ(store->writes.value("runtime_statuses"), 1); // 50 checks, one write
+    EXPECT_EQ(storage.loadStatuses().size(), 50);
+    advance(300'000); // ten more rounds of 50 checks
+    EXPECT_EQ(store->writes.value("runtime_statuses"), 11);
+
+    // flush() writes what is pending at once, and destruction flushes too.
+    engine->acknowledgeAlarm("s0");
+    engine->flush();
+    EXPECT_TRUE(storage.loadStatuses()["s0"].alarmAcknowledged);
+    engine->acknowledgeAlarm("s1");
+    engine.reset();
+    EXPECT_TRUE(storage.loadStatuses()["s1"].alarmAcknowledged);
+}
+
+TEST_F(EngineTest, AFailingStoreNeverStopsMonitoring) {
+    storage.saveServices({service("s1", 8001)});
+    setService(8001, true);
+    start();
+    int errorSignals = 0;
+    QObject::connect(engine.get(), &MonitorEngine::storeErrorChanged, [&] { ++errorSignals; });
+
+    store->failAll = true;
+    setService(8001, false);
+    advance(30'000);
+    EXPECT_EQ(status("s1"), ServiceStatus::down);
+    EXPECT_EQ(engine->incidents().size(), 1); // kept in memory
+    ASSERT_TRUE(engine->lastStoreError().has_value());
+    EXPECT_EQ(engine->lastStoreError()->message, "disk full");
+    EXPECT_EQ(errorSignals, 1);
+    EXPECT_EQ(notes->shown.size(), 1);
+    const int calls = checker->callCount(kHost, 8001);
+    advance(10'000);
+    EXPECT_EQ(checker->callCount(kHost, 8001), calls + 2); // still scheduled
+
+    // Once every failed key has been written again, the error is gone.
+    store->failAll = false;
+    setService(8001, true);
+    advance(10'000);
+    advance(1'000);
+    EXPECT_FALSE(engine->lastStoreError().has_value());
+    EXPECT_EQ(errorSignals, 2);
+    EXPECT_EQ(storage.loadIncidents().size(), 1);
+    EXPECT_EQ(storage.loadStatuses()["s1"].status, ServiceStatus::up);
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "clock/virtual_clock.h"
+#include "engine/monitor_engine.h"
+#include "fake_port_checker.h"
+#include "notify/notification_service.h"
+#include "recording_notification_backend.h"
+#include "storage/storage.h"
+#include <QHash>
+#include <QSet>
+#include <gtest/gtest.h>
+#include <memory>
+
+// An in-memory store that counts what is written and can be told to fail writes.
+class MemoryStore : public KeyValueStore {
+public:
+    std::optional<QString> getString(const QString& key) override {
+        auto it = values.constFind(key);
+        if (it == values.cend())
+            return std::nullopt;
+        return *it;
+    }
+    void setString(const QString& key, const QString& value) override {
+        if (failAll || failing.contains(key))
+            throw StoreError("disk full");
+        values.insert(key, value);
+        writes[key] += 1;
+        bytesWritten += value.toUtf8().size();
+    }
+    void reload() override {
+        ++reloads;
+        if (onReload)
+            onReload();
+    }
+
+    QHash<QString, QString> values;
+    QSet<QString> failing;
+    bool failAll = false;
+    QHash<QString, int> writes;
+    qint64 bytesWritten = 0;
+    int reloads = 0;
+    std::function<void()> onReload;
+};
+
+// Virtual time, a scripted port checker, a memory store and a recording notification backend.
+// The reference servers are two loopback addresses that the fake checker answers for.
+class EngineTest : public ::testing::Test {
+protected:
+    static constexpr const char* kRefHost = "127.0.0.1";
+    static constexpr int kRefA = 5301;
+    static constexpr int kRefB = 5302;
+    static constexpr const char* kHost = "127.0.0.1";
+
+    void SetUp() override {
+        NotificationService::resetForTesting();
+        NotificationService::setBackend(notes);
+        setInternet(true);
+        storage.saveSettings(testSettings());
+        store->writes.clear();
+        store->bytesWritten = 0;
+    }
+
+    void TearDown() override {
+        engine.reset();
+        NotificationService::resetForTesting();
+    }
+
+    static AppSettings testSettings() {
+        AppSettings s;
+        s.reliableServers = {ReliableServer{kRefHost, kRefA}, ReliableServer{kRefHost, kRefB}};
+        return s;
+    }
+
+    static ServiceConfig service(const QString& id, int port, const QString& name = "Web") {
+        ServiceConfig c;
+        c.id = id;
+        c.name = name;
+        c.host = kHost;
+        c.port = port;
+        return c;
+    }
+
+    void setInternet(bool online) {
+        const CheckResult r = online ? FakePortChecker::ok() : FakePortChecker::refused();
+        checker->setResult(kRefHost, kRefA, r);
+        checker->setResult(kRefHost, kRefB, r);
+    }
+    void setService(int port, bool up) {
+        checker->setResult(kHost, port, up ? FakePortChecker::ok(7) : FakePortChecker::refused());
+    }
+
+    // Builds the engine over the store as it is and runs init and the checks due at once.
+    void start() {
+        engine = std::make_unique<MonitorEngine>(store, clock, checker);
+        engine->init();
+        clock->runDue();
+    }
+
+    void advance(qint64 ms) { clock->advance(ms); }
+
+    ServiceStatus status(const QString& id) { return engine->runtimeFor(id).status; }
+    int logCount(LogType type) const {
+        int n = 0;
+        for (const LogEntry& e : engine->logs())
+            n += e.type == type;
+        return n;
+    }
+    int serviceRefCalls() const { return checker->callCount(kRefHost, kRefA); }
+
+    std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
+    std::shared_ptr<FakePortChecker> checker = std::make_shared<FakePortChecker>(clock);
+    std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
+    std::shared_ptr<RecordingNotificationBackend> notes =
+        std::make_shared<RecordingNotificationBackend>();
+    Storage storage{store};
+    std::unique_ptr<MonitorEngine> engine;
+};

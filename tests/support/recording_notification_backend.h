@@ -1,0 +1,30 @@
+#pragma once
+
+#include "notify/notification_backend.h"
+#include <QList>
+#include <QString>
+
+// A notification backend for tests: remembers every notification shown and cancelled, answers
+// at once.
+class RecordingNotificationBackend : public NotificationBackend {
+public:
+    struct Shown {
+        int id = 0;
+        QString key;
+        QString title;
+        QString body;
+        bool sound = false;
+    };
+
+    QCoro::Task<bool> initialize() override;
+    QCoro::Task<> show(int id, QString key, QString title, QString body, bool sound) override;
+    QCoro::Task<> cancel(int id, QString key) override;
+
+    QList<Shown> shown;
+    QStringList cancelled;
+    int initializeCalls = 0;
+
+    // Shown notifications under one key.
+    QList<Shown> shownFor(const QString& key) const;
+    void clear();
+};
