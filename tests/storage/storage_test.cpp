@@ -122,6 +122,8 @@ TEST_F(StorageTest, statusesRoundTripAndEmptyForms) {
     map.insert("a", ServiceRuntime{ServiceStatus::up, 5, 3, false, std::nullopt});
     map.insert("b", ServiceRuntime{ServiceStatus::down, 6, std::nullopt, true, "b-6"});
     storage.saveStatuses(map);
+    EXPECT_TRUE(stored(StorageKeys::statuses).startsWith(R"({"a":{"status":"up",)"));
+    EXPECT_TRUE(stored(StorageKeys::statuses).contains(R"(},"b":{"status":"down",)"));
     EXPECT_EQ(storage.loadStatuses(), map);
 }
 

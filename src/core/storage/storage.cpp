@@ -3,6 +3,8 @@
 #include "models/json_error.h"
 #include "models/json_list.h"
 
+#include <QStringList>
+
 namespace {
 
 std::optional<QString> read(KeyValueStore& store, const char* key) {
@@ -99,9 +101,12 @@ QHash<QString, ServiceRuntime> Storage::loadStatuses() {
 }
 
 void Storage::saveStatuses(const QHash<QString, ServiceRuntime>& map) {
+    // Sorted ids give the same text for the same map, whatever the hash order.
+    QStringList ids = map.keys();
+    ids.sort();
     Json object = Json::object();
-    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
-        object[it.key().toStdString()] = it.value().toJson();
+    for (const QString& id : ids)
+        object[id.toStdString()] = map.value(id).toJson();
     write(*store_, StorageKeys::statuses, jsonText(object));
 }
 
