@@ -7,6 +7,8 @@
 #include "l10n/plural_rules.h"
 #include "qstring_printer.h"
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -218,6 +220,63 @@ TEST(Catalogue, PlaceholderValuesAreInsertedUnchanged) {
     const auto en = lookupAppLocalizations(QStringLiteral("en"));
     EXPECT_EQ(en->notifServiceDownTitle(QStringLiteral("%1 & %2")),
               QStringLiteral("⚠️ %1 & %2 is down"));
+}
+
+} // namespace
+
+namespace {
+
+// Sets the locale environment of this process for the lifetime of the guard.
+class LocaleEnvGuard {
+public:
+    LocaleEnvGuard(const char* language, const char* lcAll) {
+        for (const char* name : kNames) {
+            saved_.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+        }
+        qputenv("LANGUAGE", language);
+        qputenv("LC_ALL", lcAll);
+    }
+    ~LocaleEnvGuard() {
+        for (const auto& [name, set, value] : saved_) {
+            if (set) {
+                qputenv(name, value);
+            } else {
+                qunsetenv(name);
+            }
+        }
+    }
+
+private:
+    static constexpr const char* kNames[] = {"LANGUAGE", "LC_ALL"};
+    std::vector<std::tuple<const char*, bool, QByteArray>> saved_;
+};
+
+TEST(CatalogueOutsideUi, FollowsTheMachinesLanguage) {
+    const struct {
+        const char* language;
+        const char* lcAll;
+        const char* localeCode;
+        const char* expected;
+    } cases[] = {
+        {"", "de_AT.UTF-8", "", "de"},
+        {"", "es_MX.UTF-8", "", "es"},
+        {"", "pl_PL.UTF-8", "", "pl"},
+        {"", "en_GB.UTF-8", "", "en"},
+        {"", "fr_FR.UTF-8", "", "en"},
+        {"fr:de", "fr_FR.UTF-8", "", "en"},
+        {"", "en_US.UTF-8", "pl", "pl"},
+        {"", "de_DE.UTF-8", "xx", "en"},
+        {"", "C", "", "en"},
+    };
+    for (const auto& c : cases) {
+        LocaleEnvGuard env(c.language, c.lcAll);
+        const QString code = QString::fromLatin1(c.localeCode);
+        EXPECT_EQ(catalogueOutsideUi(code)->localeName(), QString::fromLatin1(c.expected))
+            << c.language << " " << c.lcAll;
+        // The user interface resolves the same language.
+        EXPECT_EQ(resolveUiLanguageForSystem(code), QString::fromLatin1(c.expected))
+            << c.language << " " << c.lcAll;
+    }
 }
 
 } // namespace

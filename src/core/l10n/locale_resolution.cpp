@@ -9,15 +9,15 @@ const QString kEnglish = QStringLiteral("en");
 
 } // namespace
 
-QString resolveUiLanguage(const QString& localeCode, const QStringList& systemPreferredLanguages) {
+QString resolveUiLanguage(const QString& localeCode, const QStringList& preferred) {
     if (!localeCode.isEmpty()) {
         // The settings offer exactly the four codes; anything else was not chosen by the user.
         return supportedLanguages().contains(localeCode) ? localeCode : kEnglish;
     }
-    if (systemPreferredLanguages.isEmpty()) {
+    if (preferred.isEmpty()) {
         return kEnglish;
     }
-    const QString requested = languageCodeOf(systemPreferredLanguages.first());
+    const QString requested = languageCodeOf(preferred.first());
     for (const QString& language : supportedLanguages()) {
         if (language == requested) {
             return language;
@@ -31,6 +31,16 @@ QString catalogueLanguage(const QString& localeCode, const QString& systemLocale
         localeCode, systemLocaleName.isEmpty() ? QStringList{} : QStringList{systemLocaleName});
 }
 
+QStringList systemPreferredLanguages() {
+    // QLocale::system().name() is fixed at start-up; the language list follows the environment.
+    return QLocale::system().uiLanguages();
+}
+
+QString resolveUiLanguageForSystem(const QString& localeCode) {
+    return resolveUiLanguage(localeCode, systemPreferredLanguages());
+}
+
 std::unique_ptr<AppLocalizations> catalogueOutsideUi(const QString& localeCode) {
-    return lookupAppLocalizationsOrEnglish(catalogueLanguage(localeCode, QLocale::system().name()));
+    return lookupAppLocalizationsOrEnglish(
+        catalogueLanguage(localeCode, systemPreferredLanguages().value(0)));
 }

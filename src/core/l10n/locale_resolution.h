@@ -10,12 +10,20 @@
 // Region and script of the system language are ignored. Returns "de", "en", "es" or "pl";
 // English when nothing matches. A stored choice other than the four codes (a hand-edited
 // store) also gives English.
-QString resolveUiLanguage(const QString& localeCode, const QStringList& systemPreferredLanguages);
+QString resolveUiLanguage(const QString& localeCode, const QStringList& preferred);
+
+// This machine's preferred interface languages, most preferred first ("de-AT", ...). Read
+// afresh on every call, so a change of the system language is seen without a restart.
+QStringList systemPreferredLanguages();
+
+// resolveUiLanguage with this machine's preferred languages.
+QString resolveUiLanguageForSystem(const QString& localeCode);
 
 // Language of the catalogue for callers outside the user interface (background round,
 // keep-alive texts, tray labels): the user's choice when set, else the language of the
-// system's primary locale (for example "de_AT"). Agrees with resolveUiLanguage.
+// system's primary locale (for example "de_AT" or "de-AT"). Agrees with resolveUiLanguage.
 QString catalogueLanguage(const QString& localeCode, const QString& systemLocaleName);
 
-// The catalogue of catalogueLanguage with this machine's current primary locale.
+// The catalogue of catalogueLanguage with this machine's primary language, which is the first
+// of systemPreferredLanguages, the same one the user interface follows.
 std::unique_ptr<AppLocalizations> catalogueOutsideUi(const QString& localeCode);
