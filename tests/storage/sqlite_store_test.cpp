@@ -85,6 +85,10 @@ TEST_F(SqliteStoreTest, defaultPathFollowsXdgDataHome) {
     const QByteArray home = qgetenv("HOME");
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
     EXPECT_EQ(SqliteKeyValueStore::defaultPath(), dir.path() + "/vigilo/vigilo.db");
+    const auto shared = SqliteKeyValueStore::shared();
+    EXPECT_EQ(shared, SqliteKeyValueStore::shared());
+    EXPECT_EQ(shared->path(), dir.path() + "/vigilo/vigilo.db");
+    EXPECT_TRUE(QFile::exists(shared->path()));
     qunsetenv("XDG_DATA_HOME");
     qputenv("HOME", QFile::encodeName(dir.path()));
     EXPECT_EQ(SqliteKeyValueStore::defaultPath(), dir.path() + "/.local/share/vigilo/vigilo.db");

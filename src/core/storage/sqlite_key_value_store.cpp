@@ -102,6 +102,13 @@ void SqliteKeyValueStore::exec(const char* sql, const char* action) {
         fail(action);
 }
 
+std::shared_ptr<SqliteKeyValueStore> SqliteKeyValueStore::shared() {
+    static std::shared_ptr<SqliteKeyValueStore> instance;
+    if (!instance)
+        instance = std::make_shared<SqliteKeyValueStore>(defaultPath());
+    return instance;
+}
+
 std::optional<QString> SqliteKeyValueStore::getString(const QString& key) {
     const auto it = cache_.constFind(key);
     if (it == cache_.constEnd())

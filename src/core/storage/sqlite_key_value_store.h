@@ -3,6 +3,7 @@
 #include "storage/key_value_store.h"
 #include <QHash>
 #include <QString>
+#include <memory>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -22,6 +23,9 @@ public:
 
     // $XDG_DATA_HOME/vigilo/vigilo.db, by default ~/.local/share/vigilo/vigilo.db.
     static QString defaultPath();
+    // The process-wide store at defaultPath(), opened on first use. One instance per process
+    // keeps every Storage of the process on the same cache; throws StoreError.
+    static std::shared_ptr<SqliteKeyValueStore> shared();
 
     std::optional<QString> getString(const QString& key) override;
     void setString(const QString& key, const QString& value) override;
