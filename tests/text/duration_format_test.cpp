@@ -13,6 +13,10 @@ struct DurationCase {
     const char* text;
 };
 
+void PrintTo(const DurationCase& c, std::ostream* os) {
+    *os << c.duration.count() << "us";
+}
+
 class FormatDurationTable : public ::testing::TestWithParam<DurationCase> {};
 
 TEST_P(FormatDurationTable, RendersCompactForm) {

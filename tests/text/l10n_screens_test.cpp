@@ -18,6 +18,10 @@ struct Row {
     const char* pl;
 };
 
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.en;
+}
+
 class ScreenTexts : public ::testing::TestWithParam<Row> {};
 
 TEST_P(ScreenTexts, InFourLanguages) {

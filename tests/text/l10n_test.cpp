@@ -6,9 +6,10 @@
 #include "l10n/lookup_app_localizations.h"
 #include "l10n/plural_rules.h"
 #include "qstring_printer.h"
+#include <QCoreApplication>
+#include <QProcess>
+#include <cstdio>
 #include <gtest/gtest.h>
-#include <tuple>
-#include <vector>
 
 namespace {
 
@@ -92,6 +93,10 @@ struct ResolutionCase {
     QStringList system;
     const char* expected;
 };
+
+void PrintTo(const ResolutionCase& c, std::ostream* os) {
+    *os << "code '" << c.localeCode << "' system '" << c.system.join(u',').toStdString() << "'";
+}
 
 class UiLanguageTable : public ::testing::TestWithParam<ResolutionCase> {};
 
@@ -226,34 +231,17 @@ TEST(Catalogue, PlaceholderValuesAreInsertedUnchanged) {
 
 namespace {
 
-// Sets the locale environment of this process for the lifetime of the guard.
-class LocaleEnvGuard {
-public:
-    LocaleEnvGuard(const char* language, const char* lcAll) {
-        for (const char* name : kNames) {
-            saved_.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
-        }
-        qputenv("LANGUAGE", language);
-        qputenv("LC_ALL", lcAll);
+// The machine's language is read when the process starts, so each case runs this test program
+// again in a child process with the locale environment of the case; the child only reports.
+TEST(SystemLanguage, FollowedByInterfaceAndOutsideCallers) {
+    if (qEnvironmentVariableIsSet("VIGILO_LANGUAGE_PROBE")) {
+        const QString code = qEnvironmentVariable("VIGILO_LANGUAGE_PROBE");
+        std::printf("probe:%s:%s\n", qPrintable(resolveUiLanguageForSystem(code)),
+                    qPrintable(catalogueOutsideUi(code)->localeName()));
+        return;
     }
-    ~LocaleEnvGuard() {
-        for (const auto& [name, set, value] : saved_) {
-            if (set) {
-                qputenv(name, value);
-            } else {
-                qunsetenv(name);
-            }
-        }
-    }
-
-private:
-    static constexpr const char* kNames[] = {"LANGUAGE", "LC_ALL"};
-    std::vector<std::tuple<const char*, bool, QByteArray>> saved_;
-};
-
-TEST(CatalogueOutsideUi, FollowsTheMachinesLanguage) {
     const struct {
-        const char* language;
+        const char* language; // LANGUAGE, the preferred-language list; empty: not set
         const char* lcAll;
         const char* localeCode;
         const char* expected;
@@ -264,18 +252,28 @@ TEST(CatalogueOutsideUi, FollowsTheMachinesLanguage) {
         {"", "en_GB.UTF-8", "", "en"},
         {"", "fr_FR.UTF-8", "", "en"},
         {"fr:de", "fr_FR.UTF-8", "", "en"},
+        {"", "C", "", "en"},
         {"", "en_US.UTF-8", "pl", "pl"},
         {"", "de_DE.UTF-8", "xx", "en"},
-        {"", "C", "", "en"},
     };
     for (const auto& c : cases) {
-        LocaleEnvGuard env(c.language, c.lcAll);
-        const QString code = QString::fromLatin1(c.localeCode);
-        EXPECT_EQ(catalogueOutsideUi(code)->localeName(), QString::fromLatin1(c.expected))
-            << c.language << " " << c.lcAll;
-        // The user interface resolves the same language.
-        EXPECT_EQ(resolveUiLanguageForSystem(code), QString::fromLatin1(c.expected))
-            << c.language << " " << c.lcAll;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("LANGUAGE"));
+        if (*c.language) {
+            env.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(c.language));
+        }
+        env.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(c.lcAll));
+        env.insert(QStringLiteral("VIGILO_LANGUAGE_PROBE"), QString::fromLatin1(c.localeCode));
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=SystemLanguage.*")});
+        ASSERT_TRUE(child.waitForFinished(30'000));
+        const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+        const QString expected = QString::fromLatin1(c.expected);
+        EXPECT_TRUE(output.contains(QStringLiteral("probe:") + expected + u':' + expected))
+            << c.language << " " << c.lcAll << " '" << c.localeCode
+            << "': " << output.toStdString();
     }
 }
 

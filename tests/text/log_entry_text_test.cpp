@@ -12,6 +12,10 @@ struct SentenceCase {
     const char* text;
 };
 
+void PrintTo(const SentenceCase& c, std::ostream* os) {
+    *os << c.locale << " " << enumName(c.type);
+}
+
 // NAS at nas.lan:445, 3 661 s, in every language and for every type.
 LogEntry nasEntry(LogType type) {
     return LogEntry{.timestampMs = 1'700'000'000'000,

@@ -14,6 +14,10 @@ struct StampCase {
     const char* text;
 };
 
+void PrintTo(const StampCase& c, std::ostream* os) {
+    *os << c.zone << " " << c.locale;
+}
+
 // 31 January 2024, 09:05:03 in the zone under test.
 qint64 januaryMorning(const char* zone) {
     return QDateTime(QDate(2024, 1, 31), QTime(9, 5, 3), QTimeZone(zone)).toMSecsSinceEpoch();
