@@ -22,9 +22,12 @@ for name in records host_input storage_loaders; do
     # Work on a copy so the seeds in the tree stay as they are.
     mkdir -p "$work/$name"
     cp "$root/fuzz/corpus/$name/"* "$work/$name/"
+    dict=""
+    [ "$name" = host_input ] || dict="-dict=$root/fuzz/records.dict"
     echo "== fuzz_$name for ${seconds}s"
+    # shellcheck disable=SC2086
     if ! "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -artifact_prefix="$artifacts/$name-" -print_final_stats=1 "$work/$name" \
+        -artifact_prefix="$artifacts/$name-" -print_final_stats=1 $dict "$work/$name" \
         >"$work/$name.log" 2>&1; then
         tail -n 60 "$work/$name.log"
         echo "fuzz_$name FAILED; input kept in $artifacts" >&2
