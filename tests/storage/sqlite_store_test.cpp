@@ -97,18 +97,39 @@ TEST_F(SqliteStoreTest, defaultPathFollowsXdgDataHome) {
         qputenv("XDG_DATA_HOME", saved);
 }
 
-TEST_F(SqliteStoreTest, unusableFilesFailWithAStoreError) {
-    QFile garbage(dir.filePath("garbage.db"));
-    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
-    garbage.write(QByteArray(4096, 'x'));
-    garbage.close();
-    try {
-        SqliteKeyValueStore store(garbage.fileName());
-        ADD_FAILURE() << "opened a file that is no database";
-    } catch (const StoreError& e) {
-        EXPECT_NE(std::string(e.what()).find("garbage.db"), std::string::npos) << e.what();
+TEST_F(SqliteStoreTest, aFileThatIsNoDatabaseIsSetAsideAndKept) {
+    const QString garbagePath = dir.filePath("vigilo.db");
+    const QByteArray garbage(4096, 'x');
+    {
+        QFile file(garbagePath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(garbage);
     }
-    EXPECT_THROW(SqliteKeyValueStore store(dir.path()), StoreError);
+    std::optional<QString> aside;
+    {
+        SqliteKeyValueStore store(garbagePath);
+        EXPECT_FALSE(store.getString("services"));
+        store.setString("services", "[]");
+        ASSERT_TRUE(store.setAsidePath());
+        aside = store.setAsidePath();
+        EXPECT_TRUE(aside->startsWith(garbagePath + ".unreadable-"));
+    }
+    QFile kept(*aside);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), garbage);
+    SqliteKeyValueStore reopened(garbagePath);
+    EXPECT_FALSE(reopened.setAsidePath());
+    EXPECT_EQ(reopened.getString("services"), "[]");
+}
+
+TEST_F(SqliteStoreTest, unusablePathsFailWithAStoreError) {
+    try {
+        SqliteKeyValueStore store(dir.path());
+        ADD_FAILURE() << "opened a folder as the store";
+    } catch (const StoreError& e) {
+        EXPECT_NE(std::string(e.what()).find(dir.path().toStdString()), std::string::npos)
+            << e.what();
+    }
 }
 
 TEST_F(SqliteStoreTest, brokenTextInNamesNeitherCrashesWriterNorReader) {

@@ -1,5 +1,6 @@
 #include "storage/sqlite_key_value_store.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -40,6 +41,14 @@ void ensurePrivateFile(const QString& path) {
     ::close(fd);
 }
 
+// Device and inode of a file, to tell whether a path still names the same file.
+std::pair<quint64, quint64> fileIdentity(const QByteArray& path) {
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0)
+        return {0, 0};
+    return {static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino)};
+}
+
 QString columnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     const int size = sqlite3_column_bytes(statement, column);
@@ -50,16 +59,30 @@ QString columnText(sqlite3_stmt* statement, int column) {
 
 SqliteKeyValueStore::SqliteKeyValueStore(const QString& path) : path_(path) {
     ensureFolder(QFileInfo(path).absolutePath());
-    ensurePrivateFile(path);
-    const QByteArray native = QFile::encodeName(path);
-    if (sqlite3_open_v2(native.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK) {
-        const QString reason = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString();
-        sqlite3_close(db_);
-        db_ = nullptr;
-        throwStoreError(QStringLiteral("cannot open the store %1: %2").arg(path, reason));
-    }
     try {
+        open();
+    } catch (const StoreError&) {
+        if (!damaged_)
+            throw;
+        // A file that is no readable database would stop every start: keep it aside, begin anew.
+        setAside();
+        open();
+    }
+}
+
+SqliteKeyValueStore::~SqliteKeyValueStore() {
+    close();
+}
+
+void SqliteKeyValueStore::open() {
+    damaged_ = false;
+    ensurePrivateFile(path_);
+    const QByteArray native = QFile::encodeName(path_);
+    openedFile_ = fileIdentity(native);
+    try {
+        if (sqlite3_open_v2(native.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            nullptr) != SQLITE_OK)
+            fail("open the file");
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
         exec("PRAGMA journal_mode=WAL", "switch to WAL");
         // In WAL mode NORMAL keeps every commit atomic; only a power cut may lose the last ones.
@@ -73,17 +96,32 @@ SqliteKeyValueStore::SqliteKeyValueStore(const QString& path) : path_(path) {
             fail("prepare statements");
         reload();
     } catch (...) {
-        sqlite3_finalize(upsert_);
-        sqlite3_finalize(selectAll_);
-        sqlite3_close(db_);
+        close();
         throw;
     }
 }
 
-SqliteKeyValueStore::~SqliteKeyValueStore() {
+void SqliteKeyValueStore::close() {
     sqlite3_finalize(upsert_);
     sqlite3_finalize(selectAll_);
     sqlite3_close(db_);
+    upsert_ = nullptr;
+    selectAll_ = nullptr;
+    db_ = nullptr;
+}
+
+void SqliteKeyValueStore::setAside() {
+    // Another process may have set the same file aside already and begun a new one.
+    if (fileIdentity(QFile::encodeName(path_)) != openedFile_)
+        return;
+    const QString target = path_ + QStringLiteral(".unreadable-") +
+                           QString::number(QDateTime::currentMSecsSinceEpoch());
+    if (!QFile::rename(path_, target))
+        throwStoreError(QStringLiteral("cannot move the unreadable store %1 aside").arg(path_));
+    // The journal belongs with the file it was written for; the shared-memory index is rebuilt.
+    QFile::rename(path_ + QStringLiteral("-wal"), target + QStringLiteral("-wal"));
+    QFile::remove(path_ + QStringLiteral("-shm"));
+    setAsidePath_ = target;
 }
 
 QString SqliteKeyValueStore::defaultPath() {
@@ -91,10 +129,13 @@ QString SqliteKeyValueStore::defaultPath() {
            QStringLiteral("/vigilo/vigilo.db");
 }
 
-void SqliteKeyValueStore::fail(const char* action) const {
+void SqliteKeyValueStore::fail(const char* action) {
+    const int code = db_ ? sqlite3_extended_errcode(db_) & 0xff : SQLITE_CANTOPEN;
+    damaged_ = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
     throwStoreError(
         QStringLiteral("store %1: cannot %2: %3")
-            .arg(path_, QString::fromLatin1(action), QString::fromUtf8(sqlite3_errmsg(db_))));
+            .arg(path_, QString::fromLatin1(action),
+                 db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory")));
 }
 
 void SqliteKeyValueStore::exec(const char* sql, const char* action) {

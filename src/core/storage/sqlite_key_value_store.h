@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <memory>
+#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -15,7 +16,8 @@ struct sqlite3_stmt;
 // user (mode 0600, folder 0700 when created here).
 class SqliteKeyValueStore : public KeyValueStore {
 public:
-    // Opens or creates the file; throws StoreError.
+    // Opens or creates the file; throws StoreError. A file that SQLite cannot read as a
+    // database is renamed to "<path>.unreadable-<ms>" first and a new, empty store begins.
     explicit SqliteKeyValueStore(const QString& path);
     ~SqliteKeyValueStore() override;
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
@@ -32,9 +34,14 @@ public:
     void reload() override;
 
     const QString& path() const { return path_; }
+    // Where an unreadable file found at open was moved, if that happened.
+    const std::optional<QString>& setAsidePath() const { return setAsidePath_; }
 
 private:
-    [[noreturn]] void fail(const char* action) const;
+    void open();
+    void close();
+    void setAside();
+    [[noreturn]] void fail(const char* action);
     void exec(const char* sql, const char* action);
 
     QString path_;
@@ -42,4 +49,7 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* selectAll_ = nullptr;
     QHash<QString, QString> cache_;
+    std::optional<QString> setAsidePath_;
+    std::pair<quint64, quint64> openedFile_; // device and inode of the file opened last
+    bool damaged_ = false; // the last failure said the file is no readable database
 };
