@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QNetworkInterface>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
@@ -180,7 +181,7 @@ class ScaleTest : public ::testing::TestWithParam<bool> {};
 TEST_P(ScaleTest, ThousandsOfServicesUnderALowFileLimitAllAnswerOk) {
     const bool epoll = GetParam();
     const int services = epoll ? 3000 : 800;
-    LoopbackFarm farm(services / 2);
+    LoopbackFarm farm(400); // services share listeners, so the farm fits a default file limit
     ASSERT_TRUE(farm.ok());
     std::vector<int> hogs;
     std::vector<std::shared_ptr<TaskResult<CheckResult>>> all;
@@ -191,7 +192,7 @@ TEST_P(ScaleTest, ThousandsOfServicesUnderALowFileLimitAllAnswerOk) {
         EXPECT_EQ(checker.maxInFlight(), 96);
         // Leave about 40 descriptors for 96 probes in flight.
         while (openDescriptorCount() < 256 - 40) {
-            const int fd = ::dup(0);
+            const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
             if (fd < 0)
                 break;
             hogs.push_back(fd);

@@ -1,5 +1,7 @@
 #include "loopback_farm.h"
 
+#include "probe/open_file_limit.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -64,6 +66,7 @@ int portOf(int fd) {
 } // namespace
 
 LoopbackFarm::LoopbackFarm(int count, int backlog) : count_(count) {
+    raiseOpenFileLimit();
     std::vector<int> listeners;
     listeners.reserve(static_cast<size_t>(count));
     ports_.reserve(static_cast<size_t>(count));
