@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     };
     const Section sections[] = {
         {"probe", probeBench},
+        {"engine", engineBench},
     };
 
     BenchConfig config;

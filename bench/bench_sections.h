@@ -5,3 +5,4 @@
 // One function per section; bench_main.cpp lists them. A new section is a new file with one
 // such function and one line in the table in bench_main.cpp.
 void probeBench(const BenchConfig& config);
+void engineBench(const BenchConfig& config);

@@ -1,5 +1,7 @@
 #include "engine/monitor_engine.h"
 
+#include "engine/runtime_statuses_text.h"
+
 #include "clock/clock.h"
 #include "clock/sleep.h"
 #include "l10n/app_localizations.h"
@@ -32,7 +34,8 @@ MonitorEngine::MonitorEngine(std::shared_ptr<KeyValueStore> store, std::shared_p
     : QObject(parent), store_(std::move(store)), storage_(std::make_unique<Storage>(store_)),
       clock_(std::move(clock)), checker_(std::move(checker)),
       monitor_(std::make_shared<ConnectivityMonitor>(clock_, checker_)),
-      alive_(std::make_shared<bool>(true)), texts_(lookupAppLocalizationsOrEnglish("en")) {
+      alive_(std::make_shared<bool>(true)), texts_(lookupAppLocalizationsOrEnglish("en")),
+      statusesText_(std::make_unique<RuntimeStatusesText>()) {
     internetTimer_ = clock_->createTimer();
     runtimeFlushTimer_ = clock_->createTimer();
     if (QCoreApplication::instance()) {
@@ -748,7 +751,12 @@ void MonitorEngine::_flushRuntimes() {
     if (!runtimesDirty_)
         return;
     runtimesDirty_ = false;
-    if (!_write(StorageKeys::statuses, [this] { storage_->saveStatuses(runtimes_); }))
+    // Same text as Storage::saveStatuses, built incrementally: only runtimes that changed since
+    // the last save are encoded again.
+    if (!_write(StorageKeys::statuses, [this] {
+            store_->setString(QString::fromLatin1(StorageKeys::statuses),
+                              statusesText_->build(runtimes_));
+        }))
         runtimesDirty_ = true;
 }
 

@@ -25,6 +25,7 @@ class ClockTimer;
 class ConnectivityMonitor;
 class KeyValueStore;
 class PortChecker;
+class RuntimeStatusesText;
 class Storage;
 
 // A write to the store that failed. Monitoring goes on; the views can tell the user.
@@ -202,6 +203,7 @@ private:
 
     std::unique_ptr<ClockTimer> runtimeFlushTimer_;
     bool runtimesDirty_ = false;
+    std::unique_ptr<RuntimeStatusesText> statusesText_;
 
     QStringList unreadableBackups_;
     std::optional<StoreFailure> lastStoreError_;

@@ -1,0 +1,200 @@
+#include "bench_sections.h"
+#include "clock/clock.h"
+#include "clock/virtual_clock.h"
+#include "engine/monitor_engine.h"
+#include "loopback_farm.h"
+#include "probe/tcp_port_checker.h"
+#include "storage/sqlite_key_value_store.h"
+#include "storage/storage.h"
+#include <QTemporaryDir>
+#include <cerrno>
+#include <netinet/in.h>
+#include <sys/epoll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+// The whole engine (check timers, evaluation, outage rules, change notification, runtime saves
+// into a real SQLite file) against a bare loop of non-blocking connects over the same loopback
+// listeners. The engine's timers run on virtual time so that one "30 s" round of N checks is
+// started at once; the probes themselves use real sockets and real time.
+
+namespace {
+
+// The least a prober can do: non-blocking connect, wait on epoll, reset.
+qint64 bareRound(const std::vector<int>& ports, int window) {
+    const int epollFd = ::epoll_create1(EPOLL_CLOEXEC);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const linger reset{1, 0};
+    size_t next = 0;
+    size_t finished = 0;
+    int inFlight = 0;
+    qint64 ok = 0;
+    epoll_event events[256];
+    while (finished < ports.size()) {
+        while (inFlight < window && next < ports.size()) {
+            address.sin_port = htons(static_cast<quint16>(ports[next++]));
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            if (fd < 0) {
+                ++finished;
+                continue;
+            }
+            const int rc = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            if (rc != 0 && errno == EINPROGRESS) {
+                epoll_event event{};
+                event.events = EPOLLOUT | EPOLLONESHOT;
+                event.data.fd = fd;
+                ::epoll_ctl(epollFd, EPOLL_CTL_ADD, fd, &event);
+                ++inFlight;
+                continue;
+            }
+            ok += rc == 0 ? 1 : 0;
+            ++finished;
+            ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            ::close(fd);
+        }
+        const int count = ::epoll_wait(epollFd, events, 256, -1);
+        for (int i = 0; i < count; ++i) {
+            const int fd = events[i].data.fd;
+            int error = 0;
+            socklen_t length = sizeof error;
+            ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length);
+            ok += error == 0 ? 1 : 0;
+            ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            ::close(fd);
+            --inFlight;
+            ++finished;
+        }
+    }
+    ::close(epollFd);
+    return ok;
+}
+
+// Counts what reaches the store.
+class CountingStore : public KeyValueStore {
+public:
+    explicit CountingStore(std::shared_ptr<KeyValueStore> inner) : inner_(std::move(inner)) {}
+    std::optional<QString> getString(const QString& key) override { return inner_->getString(key); }
+    void setString(const QString& key, const QString& value) override {
+        inner_->setString(key, value);
+        bytes += value.size(); // JSON here is ASCII: characters = UTF-8 bytes
+        ++writes;
+    }
+    void reload() override { inner_->reload(); }
+    qint64 bytes = 0;
+    qint64 writes = 0;
+
+private:
+    std::shared_ptr<KeyValueStore> inner_;
+};
+
+// Counts finished probes, so a round is known to be over.
+class CountingChecker : public PortChecker {
+public:
+    explicit CountingChecker(std::shared_ptr<PortChecker> inner) : inner_(std::move(inner)) {}
+    QCoro::Task<CheckResult> check(QString host, int port, qint64 timeoutMs) override {
+        const auto inner = inner_;
+        const CheckResult result = co_await inner->check(std::move(host), port, timeoutMs);
+        ++done;
+        failed += result.ok ? 0 : 1;
+        co_return result;
+    }
+    QCoro::Task<std::optional<bool>> hasNetworkInterface() override {
+        return inner_->hasNetworkInterface();
+    }
+    qint64 done = 0;
+    qint64 failed = 0;
+
+private:
+    std::shared_ptr<PortChecker> inner_;
+};
+
+constexpr qint64 kIntervalMs = 30'000;
+
+} // namespace
+
+void engineBench(const BenchConfig& config) {
+    BenchTable table({"services", "rounds", "bare us/check", "engine us/check", "ratio",
+                      "RSS KB/service", "store B/check", "writes/round", "failed"});
+    for (int services : config.sizes) {
+        LoopbackFarm farm(services, 4096);
+        if (!farm.ok()) {
+            std::printf("could not open %d listeners (open-files limit?)\n", services);
+            continue;
+        }
+        const std::vector<int>& ports = farm.ports();
+        const int rounds = roundsFor(config, services);
+
+        auto tcp = std::make_shared<TcpPortChecker>(systemClock());
+        const int window = std::min(services, tcp->maxInFlight());
+        bareRound(ports, window); // warm-up
+        const Measurement bare = measure([&] {
+            for (int r = 0; r < rounds; ++r)
+                bareRound(ports, window);
+            return qint64(rounds) * services;
+        });
+
+        QTemporaryDir dir;
+        auto store = std::make_shared<CountingStore>(
+            std::make_shared<SqliteKeyValueStore>(dir.filePath(QStringLiteral("bench.db"))));
+        {
+            Storage storage(store);
+            AppSettings settings;
+            // Every service answers, so no verdict is needed; still, never the public servers.
+            settings.reliableServers = {ReliableServer{QStringLiteral("127.0.0.1"), ports[0]}};
+            storage.saveSettings(settings);
+            QList<ServiceConfig> list;
+            list.reserve(services);
+            for (int i = 0; i < services; ++i) {
+                ServiceConfig c;
+                c.id = QStringLiteral("bench-%1").arg(i);
+                c.name = QStringLiteral("Service %1").arg(i);
+                c.host = QStringLiteral("127.0.0.1");
+                c.port = ports[i];
+                list.append(c);
+            }
+            storage.saveServices(list);
+        }
+
+        auto clock = std::make_shared<VirtualClock>();
+        auto checker = std::make_shared<CountingChecker>(tcp);
+        const qint64 rssBefore = residentBytes();
+        auto engine = std::make_unique<MonitorEngine>(store, clock, checker);
+        qint64 notifications = 0;
+        engine->addListener([&] { ++notifications; }); // one view listening
+        engine->init();
+        clock->runDue();
+        runEventLoopUntil([&] { return checker->done >= services; });
+        clock->advance(MonitorEngine::kRuntimeFlushDelayMs);
+        const qint64 rssAfter = residentBytes();
+
+        const qint64 bytesBefore = store->bytes;
+        const qint64 writesBefore = store->writes;
+        const Measurement engineRun = measure([&] {
+            for (int r = 0; r < rounds; ++r) {
+                const qint64 target = checker->done + services;
+                clock->advance(kIntervalMs); // the previous round's runtimes are saved on the way
+                runEventLoopUntil([&] { return checker->done >= target; });
+            }
+            clock->advance(MonitorEngine::kRuntimeFlushDelayMs);
+            return qint64(rounds) * services;
+        });
+        const double bytesPerCheck = double(store->bytes - bytesBefore) / double(engineRun.checks);
+        const double writesPerRound = double(store->writes - writesBefore) / rounds;
+        engine.reset();
+
+        table.row({QString::number(services), QString::number(rounds), fixed(bare.cpuUsPerCheck()),
+                   fixed(engineRun.cpuUsPerCheck()),
+                   fixed(engineRun.cpuUsPerCheck() / bare.cpuUsPerCheck(), 2),
+                   fixed(double(rssAfter - rssBefore) / 1024.0 / services, 2),
+                   fixed(bytesPerCheck, 0), fixed(writesPerRound, 1),
+                   QString::number(checker->failed)});
+    }
+    std::printf("engine: a round is N checks started at once on virtual time, as every 30 s; "
+                "runtimes are saved once per round (coalesced, at most once per %lld ms). "
+                "When checks are spread evenly over the interval instead, the store receives "
+                "about runtime size x interval / %lld ms per check, still independent of N.\n",
+                static_cast<long long>(MonitorEngine::kRuntimeFlushDelayMs),
+                static_cast<long long>(MonitorEngine::kRuntimeFlushDelayMs));
+}

@@ -1,0 +1,43 @@
+#include "engine/runtime_statuses_text.h"
+#include "engine_fixture.h"
+
+namespace {
+
+QString storageText(const QHash<QString, ServiceRuntime>& map) {
+    auto store = std::make_shared<MemoryStore>();
+    Storage(store).saveStatuses(map);
+    return store->values.value("runtime_statuses");
+}
+
+} // namespace
+
+TEST(RuntimeStatusesText, MatchesStorageTextThroughChangesAdditionsAndRemovals) {
+    QHash<QString, ServiceRuntime> map;
+    RuntimeStatusesText text;
+    EXPECT_EQ(text.build(map), storageText(map));
+
+    for (int i = 0; i < 20; ++i) {
+        ServiceRuntime r;
+        r.status = ServiceStatus::up;
+        r.lastCheckMs = 1000 + i;
+        r.latencyMs = i;
+        map.insert(QStringLiteral("svc-%1").arg(i), r);
+    }
+    map.insert(QStringLiteral("ünï \"quoted\""), ServiceRuntime{});
+    EXPECT_EQ(text.build(map), storageText(map));
+
+    map["svc-3"].status = ServiceStatus::down;
+    map["svc-3"].openIncidentId = QStringLiteral("svc-3-5000");
+    map["svc-7"].alarmAcknowledged = true;
+    EXPECT_EQ(text.build(map), storageText(map));
+
+    map.remove("svc-0");
+    map.insert("new", ServiceRuntime{});
+    EXPECT_EQ(text.build(map), storageText(map));
+    EXPECT_EQ(Storage(std::make_shared<MemoryStore>()).loadStatuses().size(), 0);
+
+    // The text reads back as the map.
+    auto store = std::make_shared<MemoryStore>();
+    store->values.insert("runtime_statuses", text.build(map));
+    EXPECT_EQ(Storage(store).loadStatuses(), map);
+}
