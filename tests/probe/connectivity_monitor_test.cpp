@@ -3,6 +3,7 @@
 #include "probe/connectivity_monitor.h"
 #include "task_result.h"
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -274,4 +275,29 @@ TEST_F(MonitorTest, SurvivesBeingDestroyedWhileAProbeIsPending) {
     monitor2.reset();
     clock->advance(10'000);
     EXPECT_TRUE(pending->done());
+}
+
+TEST_F(MonitorTest, AFailedProbeReachesEveryWaiterAndIsNotKept) {
+    servers(true, true, true);
+    checker->setInterfaceDelayMs(100);
+    checker->failInterfaceListings(1);
+    auto caught = std::make_shared<int>(0);
+    auto call = [](ConnectivityMonitor& m, AppSettings s, std::shared_ptr<int> n) -> QCoro::Task<> {
+        try {
+            co_await m.verdict(s);
+        } catch (const std::runtime_error&) {
+            ++*n;
+        }
+    };
+    call(monitor, threeServers(), caught);
+    call(monitor, threeServers(), caught);
+    clock->advance(1000);
+    EXPECT_EQ(*caught, 2);
+    EXPECT_EQ(checker->interfaceCalls(), 1);
+    EXPECT_FALSE(monitor.lastVerdict().has_value());
+    auto next = startTask(monitor.verdict(threeServers()));
+    clock->advance(1000);
+    ASSERT_TRUE(next->done()); // a fresh probe, not the failed one
+    EXPECT_EQ(next->value->state, InternetState::online);
+    EXPECT_EQ(checker->interfaceCalls(), 2);
 }

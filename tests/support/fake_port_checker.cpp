@@ -1,6 +1,7 @@
 #include "fake_port_checker.h"
 
 #include "clock/sleep.h"
+#include <stdexcept>
 
 FakePortChecker::FakePortChecker(std::shared_ptr<Clock> clock) : clock_(std::move(clock)) {}
 
@@ -30,7 +31,17 @@ QCoro::Task<CheckResult> FakePortChecker::check(QString host, int port, qint64 t
 
 QCoro::Task<std::optional<bool>> FakePortChecker::hasNetworkInterface() {
     ++interfaceCalls_;
-    co_return interface_;
+    const bool fail = interfaceFailures_ > 0;
+    if (fail)
+        --interfaceFailures_;
+    const std::optional<bool> answer = interface_;
+    if (interfaceDelayMs_ > 0) {
+        const std::shared_ptr<Clock> clock = clock_;
+        co_await sleepFor(*clock, interfaceDelayMs_);
+    }
+    if (fail)
+        throw std::runtime_error("interface listing failed");
+    co_return answer;
 }
 
 void FakePortChecker::setResult(const QString& host, int port, CheckResult result) {

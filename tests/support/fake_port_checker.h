@@ -27,6 +27,10 @@ public:
     void setDelayMs(qint64 ms) { defaultDelayMs_ = ms; }
     void setDelayMs(const QString& host, int port, qint64 ms);
     void setNetworkInterface(std::optional<bool> answer) { interface_ = answer; }
+    // Virtual delay of the interface listing (default none).
+    void setInterfaceDelayMs(qint64 ms) { interfaceDelayMs_ = ms; }
+    // The next n interface listings throw std::runtime_error, so a verdict probe fails as a whole.
+    void failInterfaceListings(int n) { interfaceFailures_ = n; }
 
     int callCount(const QString& host, int port) const;
     int totalCalls() const { return totalCalls_; }
@@ -54,5 +58,7 @@ private:
     std::optional<bool> interface_ = true;
     int totalCalls_ = 0;
     int interfaceCalls_ = 0;
+    int interfaceFailures_ = 0;
+    qint64 interfaceDelayMs_ = 0;
     qint64 lastTimeoutMs_ = 0;
 };
