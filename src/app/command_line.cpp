@@ -8,6 +8,7 @@
 #include "storage/sqlite_key_value_store.h"
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QLockFile>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -61,6 +62,19 @@ int usageError(const std::string& message) {
     return kExitUsage;
 }
 
+// The desktop program holds "<store>.lock" while it runs (one program per store). Its engine
+// looks for a running round only when it starts, so a round beside a running program would
+// have both rewriting the same records, and one would overwrite what the other recorded.
+bool desktopProgramRunning(const QString& storePath) {
+    QLockFile lock(storePath + QStringLiteral(".lock"));
+    lock.setStaleLockTime(0);
+    if (lock.tryLock(0)) {
+        lock.unlock();
+        return false;
+    }
+    return lock.error() == QLockFile::LockFailedError;
+}
+
 int runRound(int argc, char** argv, const BackgroundRoundCustomizer& customize) {
     // No window and no display: a plain core application is all the round needs.
     std::unique_ptr<QCoreApplication> ownApp;
@@ -71,6 +85,12 @@ int runRound(int argc, char** argv, const BackgroundRoundCustomizer& customize) 
     parts.clock = systemClock();
     if (customize)
         customize(parts);
+    if (!parts.store && desktopProgramRunning(SqliteKeyValueStore::defaultPath())) {
+        std::printf("Background round skipped: the desktop program is running and checks the "
+                    "services itself.\n");
+        std::fflush(stdout);
+        return kExitOk;
+    }
     try {
         if (!parts.store)
             parts.store = std::make_shared<SqliteKeyValueStore>(SqliteKeyValueStore::defaultPath());

@@ -6,25 +6,23 @@
 #include "storage/sqlite_key_value_store.h"
 #include "storage/storage.h"
 
+#include "reserved_port.h"
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <qcoro/qcorotask.h>
 
 // The round with the program's real parts: TCP probes on loopback and the SQLite store.
-TEST(RoundWithRealProbes, BadServicesAreRecordedAndTheRoundStillEnds)
-{
+TEST(RoundWithRealProbes, BadServicesAreRecordedAndTheRoundStillEnds) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QTcpServer refA, refB, web;
     ASSERT_TRUE(refA.listen(QHostAddress::LocalHost));
     ASSERT_TRUE(refB.listen(QHostAddress::LocalHost));
     ASSERT_TRUE(web.listen(QHostAddress::LocalHost));
-    // A port nobody listens on: take one, then give it back.
-    QTcpServer gone;
-    ASSERT_TRUE(gone.listen(QHostAddress::LocalHost));
-    const int closedPort = gone.serverPort();
-    gone.close();
+    ReservedClosedPort closed;
+    ASSERT_NE(closed.port(), 0);
+    const int closedPort = closed.port();
 
     auto store = std::make_shared<SqliteKeyValueStore>(dir.filePath("vigilo.db"));
     Storage storage(store);

@@ -4,6 +4,7 @@
 #include "storage/storage.h"
 
 #include <QDir>
+#include <QLockFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -115,6 +116,41 @@ TEST_F(CommandLineTest, BackgroundRoundReportsSuccessAndFailureInOneLine) {
     auto store = std::make_shared<SqliteKeyValueStore>(storePath());
     EXPECT_EQ(store->getString(StorageKeys::services), QStringLiteral("[{\"id\": 1"));
     EXPECT_EQ(store->getString(StorageKeys::backgroundRoundStart), QString());
+}
+
+TEST_F(CommandLineTest, NoRoundWhileTheDesktopProgramRuns) {
+    // The desktop program holds the lock beside its store; here this test stands in for it.
+    QTcpServer ref;
+    ASSERT_TRUE(ref.listen(QHostAddress::LocalHost));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("vigilo"))));
+    {
+        Storage storage(std::make_shared<SqliteKeyValueStore>(storePath()));
+        AppSettings settings;
+        settings.reliableServers = {ReliableServer{"127.0.0.1", ref.serverPort()}};
+        storage.saveSettings(settings);
+        ServiceConfig web;
+        web.id = "web";
+        web.host = "127.0.0.1";
+        web.port = ref.serverPort();
+        storage.saveServices({web});
+    }
+    QLockFile program(storePath() + QStringLiteral(".lock"));
+    ASSERT_TRUE(program.tryLock(0));
+    const ProgramRun r = run({QStringLiteral("--background-round")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith(
+        QStringLiteral("Background round skipped: the desktop program is running")))
+        << r.out.toStdString();
+    auto store = std::make_shared<SqliteKeyValueStore>(storePath());
+    EXPECT_FALSE(store->getString(StorageKeys::backgroundRoundStart).has_value());
+    EXPECT_FALSE(store->getString(StorageKeys::statuses).has_value());
+
+    // Once it has ended, the rounds run again.
+    program.unlock();
+    const ProgramRun after = run({QStringLiteral("--background-round")});
+    EXPECT_EQ(after.exitCode, 0) << after.err.toStdString();
+    EXPECT_TRUE(after.out.contains(QStringLiteral("Background round: 1 service checked: 1 up.")))
+        << after.out.toStdString();
 }
 
 TEST(CommandLine, AStoreThatCannotBeOpenedIsReported) {

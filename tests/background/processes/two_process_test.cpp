@@ -2,6 +2,7 @@
 #include "storage/sqlite_key_value_store.h"
 #include "storage/storage.h"
 
+#include "../reserved_port.h"
 #include <QDateTime>
 #include <QDir>
 #include <QRegularExpression>
@@ -59,10 +60,9 @@ TEST(TwoProcesses, TheEngineWaitsForTheRoundAndResumesWithWhatItWrote) {
     ASSERT_TRUE(refA.listen(QHostAddress::LocalHost));
     ASSERT_TRUE(refB.listen(QHostAddress::LocalHost));
     ASSERT_TRUE(web.listen(QHostAddress::LocalHost));
-    QTcpServer gone;
-    ASSERT_TRUE(gone.listen(QHostAddress::LocalHost));
-    const int closedPort = gone.serverPort();
-    gone.close();
+    ReservedClosedPort closed;
+    ASSERT_NE(closed.port(), 0);
+    const int closedPort = closed.port();
     // Its probes take the whole connect time-out, so the round lasts a few real seconds.
     StalledListener stalled;
     ASSERT_NE(stalled.port(), 0);
