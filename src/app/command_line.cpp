@@ -75,7 +75,10 @@ bool desktopProgramRunning(const QString& storePath) {
     return lock.error() == QLockFile::LockFailedError;
 }
 
-int runRound(int argc, char** argv, const BackgroundRoundCustomizer& customize) {
+// The entry point a background-task scheduler starts (here: a systemd user timer or cron running
+// "vigilo --background-round"). Runs one round and reports how it went by the exit status.
+int backgroundCallbackDispatcher(int argc, char** argv,
+                                 const BackgroundRoundCustomizer& customize) {
     // No window and no display: a plain core application is all the round needs.
     std::unique_ptr<QCoreApplication> ownApp;
     if (!QCoreApplication::instance())
@@ -164,6 +167,6 @@ std::optional<int> handleCommandLine(int argc, char** argv,
         return kExitOk;
     }
     if (round)
-        return runRound(argc, argv, customize);
+        return backgroundCallbackDispatcher(argc, argv, customize);
     return std::nullopt;
 }
