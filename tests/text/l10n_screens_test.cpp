@@ -2,6 +2,7 @@
 // and the characters that are easy to get wrong (ellipsis, quotation marks, dashes).
 #include "l10n/app_localizations_en.h"
 #include "l10n/info_texts.h"
+#include "l10n/language_names.h"
 #include "l10n/lookup_app_localizations.h"
 #include "qstring_printer.h"
 #include <gtest/gtest.h>
@@ -182,6 +183,18 @@ TEST(InfoTexts, UpdatePointAtEndWithoutPointFour) {
     ASSERT_EQ(points.size(), 6);
     EXPECT_TRUE(points[3].startsWith(QStringLiteral("5. ")));
     EXPECT_TRUE(points[5].startsWith(QStringLiteral("4a. ")));
+}
+
+} // namespace
+
+namespace {
+
+TEST(LanguageNames, EndonymsOfTheFourLanguages) {
+    EXPECT_EQ(languageDisplayName(QStringLiteral("pl")), QStringLiteral("Polski"));
+    EXPECT_EQ(languageDisplayName(QStringLiteral("en")), QStringLiteral("English"));
+    EXPECT_EQ(languageDisplayName(QStringLiteral("es")), QStringLiteral("Español"));
+    EXPECT_EQ(languageDisplayName(QStringLiteral("de")), QStringLiteral("Deutsch"));
+    EXPECT_TRUE(languageDisplayName(QStringLiteral("fr")).isEmpty());
 }
 
 } // namespace
