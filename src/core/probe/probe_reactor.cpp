@@ -28,11 +28,6 @@ ProbeReactor::ProbeReactor(std::shared_ptr<Clock> clock, int maxInFlight, Backen
 #ifdef __linux__
     if (backend != Backend::notifiers) {
         epollFd_ = ::epoll_create1(EPOLL_CLOEXEC);
-        if (epollFd_ >= 0) {
-            epollNotifier_ = new QSocketNotifier(epollFd_, QSocketNotifier::Read);
-            QObject::connect(epollNotifier_, &QSocketNotifier::activated,
-                             [this] { onEpollReadable(); });
-        }
     }
 #else
     Q_UNUSED(backend);
@@ -128,6 +123,12 @@ void ProbeReactor::onTimer() {
 bool ProbeReactor::watchSocket(Wait& wait) {
 #ifdef __linux__
     if (epollFd_ >= 0) {
+        if (!epollNotifier_) {
+            // Made on first use, so a checker may be built before the application object.
+            epollNotifier_ = new QSocketNotifier(epollFd_, QSocketNotifier::Read);
+            QObject::connect(epollNotifier_, &QSocketNotifier::activated,
+                             [this] { onEpollReadable(); });
+        }
         wait.seq = ++nextSeq_;
         epoll_event event{};
         event.events = EPOLLOUT | EPOLLONESHOT;
