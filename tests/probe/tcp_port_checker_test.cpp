@@ -215,3 +215,16 @@ TEST_P(ScaleTest, ThousandsOfServicesUnderALowFileLimitAllAnswerOk) {
 
 INSTANTIATE_TEST_SUITE_P(Backends, ScaleTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "epoll" : "notifiers"; });
+
+TEST(TcpPortChecker, ManyNamedServicesAtOnceAllResolve) {
+    LoopbackFarm farm(50);
+    ASSERT_TRUE(farm.ok());
+    TcpPortChecker checker(systemClock());
+    std::vector<std::shared_ptr<TaskResult<CheckResult>>> all;
+    for (int i = 0; i < 500; ++i)
+        all.push_back(startTask(checker.check(QStringLiteral("localhost"),
+                                              farm.ports()[static_cast<size_t>(i) % 50], 5000)));
+    ASSERT_TRUE(runUntilDone(all));
+    for (const auto& r : all)
+        ASSERT_TRUE(r->value->ok);
+}

@@ -14,6 +14,9 @@ namespace {
 // fraction of a millisecond.
 constexpr qint64 kDeadlineSlackNs = 500'000;
 
+// Qt's resolver runs up to 20 lookups in parallel.
+constexpr int kParallelLookups = 20;
+
 } // namespace
 
 struct ProbeReactor::LookupState {
@@ -23,7 +26,7 @@ struct ProbeReactor::LookupState {
 };
 
 ProbeReactor::ProbeReactor(std::shared_ptr<Clock> clock, int maxInFlight, Backend backend)
-    : clock_(std::move(clock)), maxInFlight_(std::max(1, maxInFlight)),
+    : clock_(std::move(clock)), probeSlots_(maxInFlight), lookupSlots_(kParallelLookups),
       timer_(clock_->createTimer()), context_(std::make_unique<QObject>()) {
 #ifdef __linux__
     if (backend != Backend::notifiers) {
@@ -41,28 +44,14 @@ ProbeReactor::~ProbeReactor() {
         ::close(epollFd_);
 }
 
-bool ProbeReactor::tryTakeSlot() {
-    if (inFlight_ >= maxInFlight_ || !slotQueue_.empty())
-        return false;
-    ++inFlight_;
-    return true;
+void ProbeReactor::releaseSlot() {
+    const auto self = shared_from_this(); // a resumed probe may drop the last other reference
+    probeSlots_.release();
 }
 
-void ProbeReactor::releaseSlot() {
-    --inFlight_;
-    if (draining_)
-        return; // the loop below, further up the stack, hands the slot on
-    // Handing slots on in a loop rather than by recursion keeps the stack flat when queued
-    // probes finish at once (a refused port, for example).
+void ProbeReactor::releaseLookupSlot() {
     const auto self = shared_from_this();
-    draining_ = true;
-    while (inFlight_ < maxInFlight_ && !slotQueue_.empty()) {
-        const auto next = slotQueue_.front();
-        slotQueue_.pop_front();
-        ++inFlight_;
-        next.resume();
-    }
-    draining_ = false;
+    lookupSlots_.release();
 }
 
 void ProbeReactor::addDeadline(Wait& wait) {

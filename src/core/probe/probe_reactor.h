@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clock/clock.h"
+#include "probe/slot_queue.h"
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
@@ -29,9 +30,9 @@ public:
     ProbeReactor& operator=(const ProbeReactor&) = delete;
 
     Clock& clock() { return *clock_; }
-    int maxInFlight() const { return maxInFlight_; }
-    int inFlight() const { return inFlight_; }
-    int queued() const { return static_cast<int>(slotQueue_.size()); }
+    int maxInFlight() const { return probeSlots_.capacity(); }
+    int inFlight() const { return probeSlots_.used(); }
+    int queued() const { return probeSlots_.waiting(); }
     bool usesEpoll() const { return epollFd_ >= 0; }
 
     struct LookupState;
@@ -50,16 +51,12 @@ public:
     };
 
     // Probe slots: co_await acquireSlot() before opening a socket, releaseSlot() when done.
-    auto acquireSlot() {
-        struct Awaiter {
-            ProbeReactor& r;
-            bool await_ready() const noexcept { return r.tryTakeSlot(); }
-            void await_suspend(std::coroutine_handle<> h) { r.slotQueue_.push_back(h); }
-            void await_resume() const noexcept {}
-        };
-        return Awaiter{*this};
-    }
+    auto acquireSlot() { return probeSlots_.acquire(); }
     void releaseSlot();
+    // Host lookups at once: as many as Qt resolves in parallel, so that a lookup's time-out
+    // runs only while it is really being resolved, not while it queues inside Qt.
+    auto acquireLookupSlot() { return lookupSlots_.acquire(); }
+    void releaseLookupSlot();
 
     // Resumes when fd is writable (connected or failed) or at deadlineNs (steady clock).
     auto writable(int fd, qint64 deadlineNs) {
@@ -120,7 +117,6 @@ public:
 
 private:
     static LookupResult lookupResultOf(const Wait& wait);
-    bool tryTakeSlot();
     bool watchSocket(Wait& wait);
     void addDeadline(Wait& wait);
     void removeDeadline(Wait& wait);
@@ -131,10 +127,8 @@ private:
     void startLookup(const QString& host, Wait& wait);
 
     std::shared_ptr<Clock> clock_;
-    int maxInFlight_;
-    int inFlight_ = 0;
-    bool draining_ = false;
-    std::deque<std::coroutine_handle<>> slotQueue_;
+    SlotQueue probeSlots_;
+    SlotQueue lookupSlots_;
 
     std::multimap<qint64, Wait*> deadlines_;
     std::unique_ptr<ClockTimer> timer_;

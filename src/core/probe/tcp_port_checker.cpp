@@ -184,16 +184,22 @@ QCoro::Task<CheckResult> TcpPortChecker::run(std::shared_ptr<Shared> d, QString 
     co_await reactor->acquireSlot(); // waiting for a slot is not part of the attempt
     const SlotGuard slot{*reactor};
 
+    QHostAddress literal;
+    const bool isLiteral = literal.setAddress(host);
+    if (!isLiteral)
+        co_await reactor->acquireLookupSlot(); // likewise, queueing for the resolver is not
+
     const qint64 startNs = clock.steadyNs();
     qint64 deadlineNs = startNs + std::max<qint64>(0, timeoutMs) * 1'000'000;
     qint64 localWaitNs = 0;
     qint64 backoffNs = kFirstBackoffNs;
 
     QList<QHostAddress> addresses;
-    if (QHostAddress literal; literal.setAddress(host)) {
+    if (isLiteral) {
         addresses << literal;
     } else {
         const ProbeReactor::LookupResult found = co_await reactor->lookup(host, deadlineNs);
+        reactor->releaseLookupSlot();
         if (found.outcome == ProbeReactor::Outcome::timedOut)
             co_return CheckResult::failed(CheckFailure::refused);
         if (found.outcome != ProbeReactor::Outcome::ready)
