@@ -42,6 +42,9 @@ public:
     // Tray labels, then the keep-alive hook when its signature changed (or when forced).
     QCoro::Task<> syncForegroundService(bool force = false);
 
+    // Switches between the light and the dark theme, cross-fading when animate is set.
+    void setDarkTheme(bool dark, bool animate = false) { applyAppearance(dark, animate); }
+
     // The system's locale; tests replace it.
     void setSystemLocaleProvider(std::function<QLocale()> provider);
 

@@ -27,7 +27,11 @@ QVariant unwrap(QVariant value) {
 
 } // namespace
 
-SystemAppearance::SystemAppearance(QObject* parent) : QObject(parent) {}
+SystemAppearance::SystemAppearance(QObject* parent, QDBusConnection bus)
+    : QObject(parent), bus_(std::move(bus)) {
+    // The signal's slot takes a QDBusVariant, which QtDBus must know by name before connecting.
+    qRegisterMetaType<QDBusVariant>();
+}
 
 void SystemAppearance::start() {
     if (started_) {
@@ -37,7 +41,7 @@ void SystemAppearance::start() {
 #ifdef Q_OS_MACOS
     setDark(QGuiApplication::palette().color(QPalette::Window).lightness() < 128);
 #else
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection& bus = bus_;
     if (!bus.isConnected()) {
         return;
     }

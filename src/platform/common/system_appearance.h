@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QDBusConnection>
+#include <QDBusVariant>
 #include <QObject>
 
 class QDBusPendingCallWatcher;
-class QDBusVariant;
 
 // Whether the desktop prefers a dark look. On freedesktop desktops it is the portal's
 // org.freedesktop.appearance color-scheme setting (1 = prefer dark), read without blocking and
@@ -11,7 +12,8 @@ class QDBusVariant;
 class SystemAppearance : public QObject {
     Q_OBJECT
 public:
-    explicit SystemAppearance(QObject* parent = nullptr);
+    explicit SystemAppearance(QObject* parent = nullptr,
+                              QDBusConnection bus = QDBusConnection::sessionBus());
 
     bool dark() const { return dark_; }
     // Asks the portal once and subscribes to its changes; the answer arrives later.
@@ -23,13 +25,15 @@ public:
 signals:
     void darkChanged(bool dark);
 
-private slots:
+public slots:
+    // The portal's SettingChanged signal (QtDBus delivers only to public slots).
     void onSettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
 
 private:
     void onReadFinished(QDBusPendingCallWatcher* watcher);
     void setDark(bool dark);
 
+    QDBusConnection bus_;
     bool dark_ = false;
     bool started_ = false;
 };

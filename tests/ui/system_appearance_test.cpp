@@ -1,0 +1,118 @@
+#include "system_appearance.h"
+#include <QDBusConnection>
+#include <QDBusVariant>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+// A stand-in for the desktop portal's Settings interface on a private bus.
+class FakePortalSettings : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+public:
+    uint colorScheme = 0;
+    bool wrapTwice = false;
+
+public slots:
+    QDBusVariant Read(const QString& group, const QString& key) {
+        if (group != QStringLiteral("org.freedesktop.appearance") ||
+            key != QStringLiteral("color-scheme")) {
+            return QDBusVariant(QVariant());
+        }
+        const QVariant inner = QVariant::fromValue(QDBusVariant(colorScheme));
+        return QDBusVariant(wrapTwice ? QVariant::fromValue(QDBusVariant(inner)) : inner);
+    }
+
+signals:
+    void SettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+};
+
+namespace {
+
+// A dbus-daemon of the test's own, so the test never depends on (or touches) a desktop session.
+class PrivateBusTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QStandardPaths::findExecutable("dbus-daemon").isEmpty()) {
+            GTEST_SKIP() << "dbus-daemon is not installed";
+        }
+        daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        ASSERT_TRUE(daemon.waitForReadyRead(10000));
+        address = QString::fromUtf8(daemon.readLine()).trimmed();
+        portalBus = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(address, QStringLiteral("portal")));
+        clientBus = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(address, QStringLiteral("client")));
+        ASSERT_TRUE(portalBus->isConnected());
+        ASSERT_TRUE(clientBus->isConnected());
+    }
+    void TearDown() override {
+        portalBus.reset();
+        clientBus.reset();
+        QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("client"));
+        daemon.kill();
+        daemon.waitForFinished();
+    }
+    void publishPortal() {
+        ASSERT_TRUE(portalBus->registerService("org.freedesktop.portal.Desktop"));
+        ASSERT_TRUE(portalBus->registerObject("/org/freedesktop/portal/desktop", &portal,
+                                              QDBusConnection::ExportAllSlots |
+                                                  QDBusConnection::ExportAllSignals));
+    }
+
+    QProcess daemon;
+    QString address;
+    std::unique_ptr<QDBusConnection> portalBus;
+    std::unique_ptr<QDBusConnection> clientBus;
+    FakePortalSettings portal;
+};
+
+} // namespace
+
+TEST_F(PrivateBusTest, FollowsThePortalColorScheme) {
+    portal.colorScheme = 1;
+    publishPortal();
+    SystemAppearance appearance(nullptr, *clientBus);
+    QSignalSpy changes(&appearance, &SystemAppearance::darkChanged);
+    appearance.start();
+    EXPECT_FALSE(appearance.dark()); // the answer comes later, never blocking
+    ASSERT_TRUE(changes.wait(5000));
+    EXPECT_TRUE(appearance.dark());
+
+    emit portal.SettingChanged("org.freedesktop.appearance", "color-scheme", QDBusVariant(2u));
+    ASSERT_TRUE(changes.wait(5000));
+    EXPECT_FALSE(appearance.dark());
+    // Other settings are ignored.
+    emit portal.SettingChanged("org.freedesktop.appearance", "accent-color", QDBusVariant(1u));
+    emit portal.SettingChanged("org.freedesktop.appearance", "color-scheme", QDBusVariant(1u));
+    ASSERT_TRUE(changes.wait(5000));
+    EXPECT_EQ(changes.count(), 3);
+    EXPECT_TRUE(appearance.dark());
+}
+
+TEST_F(PrivateBusTest, OlderPortalsWrappingTheValueTwiceAreUnderstood) {
+    portal.colorScheme = 1;
+    portal.wrapTwice = true;
+    publishPortal();
+    SystemAppearance appearance(nullptr, *clientBus);
+    QSignalSpy changes(&appearance, &SystemAppearance::darkChanged);
+    appearance.start();
+    ASSERT_TRUE(changes.wait(5000));
+    EXPECT_TRUE(appearance.dark());
+}
+
+TEST_F(PrivateBusTest, NoPreferenceOrNoPortalIsLight) {
+    for (const uint scheme : {0u, 2u}) {
+        EXPECT_FALSE(SystemAppearance::prefersDark(scheme));
+    }
+    // Nobody owns the portal name: the call fails, the look stays light.
+    SystemAppearance appearance(nullptr, *clientBus);
+    QSignalSpy changes(&appearance, &SystemAppearance::darkChanged);
+    appearance.start();
+    EXPECT_FALSE(changes.wait(300));
+    EXPECT_FALSE(appearance.dark());
+}
+
+#include "system_appearance_test.moc"
