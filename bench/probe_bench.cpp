@@ -46,21 +46,26 @@ void probeBench(const BenchConfig& config) {
         const int window = std::min(services, checker.maxInFlight());
         qint64 failed = 0;
 
-        auto repeat = [&](auto round) {
-            round(); // warm-up
-            return measure([&] {
-                qint64 checks = 0;
-                for (int r = 0; r < rounds; ++r) {
-                    const qint64 ok = round();
-                    failed += services - ok;
-                    checks += services;
-                }
-                return checks;
+        // The three kinds take turns round by round, so a change in the machine's load (other
+        // programs) weighs on all of them alike.
+        Measurement bare, probe, notifiers;
+        auto once = [&](Measurement& total, auto round) {
+            const Measurement m = measure([&] {
+                failed += services - round();
+                return qint64{services};
             });
+            total.cpuNs += m.cpuNs;
+            total.wallNs += m.wallNs;
+            total.checks += m.checks;
         };
-        const Measurement bare = repeat([&] { return bareConnectRound(ports, window); });
-        const Measurement probe = repeat([&] { return checkerRound(checker, ports); });
-        const Measurement notifiers = repeat([&] { return checkerRound(notifierChecker, ports); });
+        bareConnectRound(ports, window); // warm-up
+        checkerRound(checker, ports);
+        checkerRound(notifierChecker, ports);
+        for (int r = 0; r < rounds; ++r) {
+            once(bare, [&] { return bareConnectRound(ports, window); });
+            once(probe, [&] { return checkerRound(checker, ports); });
+            once(notifiers, [&] { return checkerRound(notifierChecker, ports); });
+        }
         table.row({QString::number(services), QString::number(rounds), fixed(bare.cpuUsPerCheck()),
                    fixed(probe.cpuUsPerCheck()),
                    fixed(probe.cpuUsPerCheck() / bare.cpuUsPerCheck(), 2),
