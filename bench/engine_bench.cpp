@@ -110,13 +110,28 @@ private:
     std::shared_ptr<PortChecker> inner_;
 };
 
+QCoro::Task<> probeOne(PortChecker& checker, QString host, int port, qint64& done) {
+    co_await checker.check(std::move(host), port, 5000);
+    ++done;
+}
+
+// The probes alone, all at once as the engine starts them, without the engine around them.
+void checkerRound(PortChecker& checker, const std::vector<int>& ports) {
+    const QString host = QStringLiteral("127.0.0.1");
+    qint64 done = 0;
+    for (int port : ports)
+        probeOne(checker, host, port, done);
+    const auto total = static_cast<qint64>(ports.size());
+    runEventLoopUntil([&] { return done == total; });
+}
+
 constexpr qint64 kIntervalMs = 30'000;
 
 } // namespace
 
 void engineBench(const BenchConfig& config) {
-    BenchTable table({"services", "rounds", "bare us/check", "engine us/check", "ratio",
-                      "RSS KB/service", "store B/check", "writes/round", "failed"});
+    BenchTable table({"services", "rounds", "bare us/check", "probes us/check", "engine us/check",
+                      "ratio", "RSS KB/service", "store B/check", "writes/round", "failed"});
     for (int services : config.sizes) {
         LoopbackFarm farm(services, 4096);
         if (!farm.ok()) {
@@ -132,6 +147,13 @@ void engineBench(const BenchConfig& config) {
         const Measurement bare = measure([&] {
             for (int r = 0; r < rounds; ++r)
                 bareRound(ports, window);
+            return qint64(rounds) * services;
+        });
+
+        checkerRound(*tcp, ports); // warm-up
+        const Measurement probes = measure([&] {
+            for (int r = 0; r < rounds; ++r)
+                checkerRound(*tcp, ports);
             return qint64(rounds) * services;
         });
 
@@ -185,7 +207,7 @@ void engineBench(const BenchConfig& config) {
         engine.reset();
 
         table.row({QString::number(services), QString::number(rounds), fixed(bare.cpuUsPerCheck()),
-                   fixed(engineRun.cpuUsPerCheck()),
+                   fixed(probes.cpuUsPerCheck()), fixed(engineRun.cpuUsPerCheck()),
                    fixed(engineRun.cpuUsPerCheck() / bare.cpuUsPerCheck(), 2),
                    fixed(double(rssAfter - rssBefore) / 1024.0 / services, 2),
                    fixed(bytesPerCheck, 0), fixed(writesPerRound, 1),

@@ -29,6 +29,10 @@ TEST(RuntimeStatusesText, MatchesStorageTextThroughChangesAdditionsAndRemovals) 
     map["svc-3"].status = ServiceStatus::down;
     map["svc-3"].openIncidentId = QStringLiteral("svc-3-5000");
     map["svc-7"].alarmAcknowledged = true;
+    map["svc-8"].openIncidentId = QStringLiteral("tab\there \\ \"q\" ü \u2603");
+    map["svc-9"].status = ServiceStatus::networkDown;
+    map["svc-9"].lastCheckMs = std::nullopt;
+    map["svc-9"].latencyMs = std::nullopt;
     EXPECT_EQ(text.build(map), storageText(map));
 
     map.remove("svc-0");

@@ -4,8 +4,48 @@
 
 namespace {
 
+// A JSON string as the encoder writes it; plain printable ASCII (ids, incident ids) is copied
+// directly, anything else goes through the JSON encoder.
+void appendJsonString(QString& out, const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u > 0x7E || u == u'"' || u == u'\\') {
+            out += jsonText(Json(text.toStdString()));
+            return;
+        }
+    }
+    out += QLatin1Char('"');
+    out += text;
+    out += QLatin1Char('"');
+}
+
+template <typename T> void appendOptional(QString& out, const std::optional<T>& value) {
+    if (value)
+        out += QString::number(*value);
+    else
+        out += QLatin1String("null");
+}
+
+// "id":{...} with the keys of ServiceRuntime::toJson, in its order and compact form.
 QString fragmentOf(const QString& id, const ServiceRuntime& runtime) {
-    return jsonText(Json(id.toStdString())) + QLatin1Char(':') + jsonText(runtime.toJson());
+    QString out;
+    out.reserve(128 + id.size());
+    appendJsonString(out, id);
+    out += QLatin1String(":{\"status\":\"");
+    out += QLatin1String(enumName(runtime.status));
+    out += QLatin1String("\",\"lastCheckMs\":");
+    appendOptional(out, runtime.lastCheckMs);
+    out += QLatin1String(",\"latencyMs\":");
+    appendOptional(out, runtime.latencyMs);
+    out += QLatin1String(",\"alarmAcknowledged\":");
+    out += runtime.alarmAcknowledged ? QLatin1String("true") : QLatin1String("false");
+    out += QLatin1String(",\"openIncidentId\":");
+    if (runtime.openIncidentId)
+        appendJsonString(out, *runtime.openIncidentId);
+    else
+        out += QLatin1String("null");
+    out += QLatin1Char('}');
+    return out;
 }
 
 } // namespace
