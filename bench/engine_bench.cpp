@@ -1,3 +1,4 @@
+#include "bare_connect_loop.h"
 #include "bench_sections.h"
 #include "clock/clock.h"
 #include "clock/virtual_clock.h"
@@ -7,11 +8,6 @@
 #include "storage/sqlite_key_value_store.h"
 #include "storage/storage.h"
 #include <QTemporaryDir>
-#include <cerrno>
-#include <netinet/in.h>
-#include <sys/epoll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 // The whole engine (check timers, evaluation, outage rules, change notification, runtime saves
 // into a real SQLite file) against a bare loop of non-blocking connects over the same loopback
@@ -19,57 +15,6 @@
 // started at once; the probes themselves use real sockets and real time.
 
 namespace {
-
-// The least a prober can do: non-blocking connect, wait on epoll, reset.
-qint64 bareRound(const std::vector<int>& ports, int window) {
-    const int epollFd = ::epoll_create1(EPOLL_CLOEXEC);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const linger reset{1, 0};
-    size_t next = 0;
-    size_t finished = 0;
-    int inFlight = 0;
-    qint64 ok = 0;
-    epoll_event events[256];
-    while (finished < ports.size()) {
-        while (inFlight < window && next < ports.size()) {
-            address.sin_port = htons(static_cast<quint16>(ports[next++]));
-            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-            if (fd < 0) {
-                ++finished;
-                continue;
-            }
-            const int rc = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-            if (rc != 0 && errno == EINPROGRESS) {
-                epoll_event event{};
-                event.events = EPOLLOUT | EPOLLONESHOT;
-                event.data.fd = fd;
-                ::epoll_ctl(epollFd, EPOLL_CTL_ADD, fd, &event);
-                ++inFlight;
-                continue;
-            }
-            ok += rc == 0 ? 1 : 0;
-            ++finished;
-            ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-            ::close(fd);
-        }
-        const int count = ::epoll_wait(epollFd, events, 256, -1);
-        for (int i = 0; i < count; ++i) {
-            const int fd = events[i].data.fd;
-            int error = 0;
-            socklen_t length = sizeof error;
-            ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length);
-            ok += error == 0 ? 1 : 0;
-            ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-            ::close(fd);
-            --inFlight;
-            ++finished;
-        }
-    }
-    ::close(epollFd);
-    return ok;
-}
 
 // Counts what reaches the store.
 class CountingStore : public KeyValueStore {
@@ -143,10 +88,10 @@ void engineBench(const BenchConfig& config) {
 
         auto tcp = std::make_shared<TcpPortChecker>(systemClock());
         const int window = std::min(services, tcp->maxInFlight());
-        bareRound(ports, window); // warm-up
+        bareConnectRound(ports, window); // warm-up
         const Measurement bare = measure([&] {
             for (int r = 0; r < rounds; ++r)
-                bareRound(ports, window);
+                bareConnectRound(ports, window);
             return qint64(rounds) * services;
         });
 
