@@ -3,6 +3,7 @@
 #include "session_tools.h"
 
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <qcoro/qcorotask.h>
 
@@ -17,13 +18,25 @@ protected:
         server = std::make_unique<DunstServer>();
         ASSERT_TRUE(server->running()) << "dunst did not take org.freedesktop.Notifications";
         NotificationService::resetForTesting();
-        backend = std::make_shared<FreedesktopNotificationBackend>();
+        backend = makeBackend();
         NotificationService::setBackend(backend);
     }
     void TearDown() override {
         NotificationService::resetForTesting();
         backend.reset();
         server.reset();
+    }
+
+    // Each backend stands for one process of the program; they share the id file.
+    std::shared_ptr<FreedesktopNotificationBackend> makeBackend() {
+        return std::make_shared<FreedesktopNotificationBackend>(
+            QDBusConnection::sessionBus(), FreedesktopNotificationBackend::kDefaultCallTimeoutMs,
+            runtimeDir.filePath(QStringLiteral("vigilo/notification-ids.json")));
+    }
+    void useBackend(std::shared_ptr<FreedesktopNotificationBackend> next) {
+        NotificationService::resetForTesting();
+        backend = std::move(next);
+        NotificationService::setBackend(backend);
     }
 
     static void show(const QString& key, const QString& title, const QString& body,
@@ -37,6 +50,7 @@ protected:
         return spinUntil([n] { return standing() == n; }, 3000);
     }
 
+    QTemporaryDir runtimeDir;
     std::unique_ptr<DunstServer> server;
     std::shared_ptr<FreedesktopNotificationBackend> backend;
 };
@@ -147,4 +161,44 @@ TEST_F(FreedesktopBackendTest, TheSoundFlagBecomesSoundHints) {
     EXPECT_TRUE(suppress.match(quiet).hasMatch()) << quiet.toStdString();
     EXPECT_FALSE(quiet.contains(QStringLiteral("sound-name")));
     EXPECT_TRUE(loud.contains(QStringLiteral("string \"Vigilo\"")));
+}
+
+TEST_F(FreedesktopBackendTest, ALaterProcessReplacesAndRemovesWhatAnEarlierOneShowed) {
+    show(QStringLiteral("svc-1"), QStringLiteral("round one"), QStringLiteral("b"));
+    show(QStringLiteral("svc-2"), QStringLiteral("other service"), QStringLiteral("b"));
+    ASSERT_TRUE(standingBecomes(2));
+
+    useBackend(makeBackend()); // the next background round
+    show(QStringLiteral("svc-1"), QStringLiteral("round two"), QStringLiteral("b"));
+    EXPECT_TRUE(standingBecomes(2));
+
+    useBackend(makeBackend()); // the program after a restart: deleting svc-2 removes its note
+    QCoro::waitFor(NotificationService::cancel(QStringLiteral("svc-2")));
+    EXPECT_TRUE(standingBecomes(1));
+    const auto history = dunstCloseAllAndReadHistory();
+    EXPECT_EQ(summaries(history),
+              (QStringList{QStringLiteral("other service"), QStringLiteral("round two")}));
+}
+
+TEST_F(FreedesktopBackendTest, IdsOfAnEarlierServerAreNeverReused) {
+    show(QStringLiteral("svc-1"), QStringLiteral("before"), QStringLiteral("b"));
+    ASSERT_TRUE(standingBecomes(1));
+    const uint oldId = backend->serverIdFor(QStringLiteral("svc-1"));
+
+    // The notification server restarts; another program's notification may now get the id ours
+    // had before.
+    server.reset();
+    server = std::make_unique<DunstServer>();
+    ASSERT_TRUE(server->running());
+    for (int i = 0; i < 3; ++i)
+        run(QStringLiteral("notify-send"),
+            {QStringLiteral("someone else %1").arg(i), QStringLiteral("b")});
+    ASSERT_TRUE(standingBecomes(3));
+
+    useBackend(makeBackend());
+    show(QStringLiteral("svc-1"), QStringLiteral("after"), QStringLiteral("b"));
+    EXPECT_TRUE(standingBecomes(4)) << "old id " << oldId;
+    const auto history = dunstCloseAllAndReadHistory();
+    EXPECT_TRUE(summaries(history).contains(QStringLiteral("after")));
+    EXPECT_EQ(summaries(history).filter(QStringLiteral("someone else")).size(), 3);
 }

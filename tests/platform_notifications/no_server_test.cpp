@@ -48,7 +48,8 @@ TEST(NoNotificationServer, WithoutASessionBusNothingIsShownAndNothingFails) {
     QDBusConnection none = QDBusConnection::connectToBus(
         QStringLiteral("unix:path=/nonexistent/vigilo-test-bus"), QStringLiteral("vigilo-no-bus"));
     ASSERT_FALSE(none.isConnected());
-    auto backend = std::make_shared<FreedesktopNotificationBackend>(none);
+    auto backend = std::make_shared<FreedesktopNotificationBackend>(
+        none, FreedesktopNotificationBackend::kDefaultCallTimeoutMs, QString());
     EXPECT_FALSE(QCoro::waitFor(backend->initialize()));
     EXPECT_LT(showAndCancel(backend), FreedesktopNotificationBackend::kDefaultCallTimeoutMs);
     EXPECT_EQ(backend->serverIdFor(QStringLiteral("svc")), 0u);
@@ -62,7 +63,8 @@ TEST(NoNotificationServer, OnABusWithoutTheServiceCallsEndAtOnce) {
         QDBusConnection connection =
             QDBusConnection::connectToBus(bus.address(), QStringLiteral("vigilo-empty"));
         ASSERT_TRUE(connection.isConnected());
-        auto backend = std::make_shared<FreedesktopNotificationBackend>(connection);
+        auto backend = std::make_shared<FreedesktopNotificationBackend>(
+            connection, FreedesktopNotificationBackend::kDefaultCallTimeoutMs, QString());
         // The bus answers "no such service" immediately; nothing waits for the time-out.
         EXPECT_LT(showAndCancel(backend), FreedesktopNotificationBackend::kDefaultCallTimeoutMs);
         EXPECT_EQ(backend->serverIdFor(QStringLiteral("svc")), 0u);
@@ -84,7 +86,8 @@ TEST(NoNotificationServer, AServerThatNeverAnswersCostsOnlyTheShortTimeOut) {
         QDBusConnection client =
             QDBusConnection::connectToBus(bus.address(), QStringLiteral("vigilo-client"));
         constexpr int kTimeoutMs = 300;
-        auto backend = std::make_shared<FreedesktopNotificationBackend>(client, kTimeoutMs);
+        auto backend =
+            std::make_shared<FreedesktopNotificationBackend>(client, kTimeoutMs, QString());
         const qint64 took = showAndCancel(backend);
         EXPECT_EQ(silent.received, 2);
         // Two unanswered shows, each given up after the short time-out; the cancel has no id.

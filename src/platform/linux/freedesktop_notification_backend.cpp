@@ -3,6 +3,12 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
 #include <QVariantMap>
 #include <qcoro/qcorodbus.h>
 #include <qcoro/qcorosignal.h>
@@ -16,13 +22,27 @@ const QString kAppName = QStringLiteral("Vigilo");
 // The freedesktop sound theme's name for an incoming message.
 const QString kSoundName = QStringLiteral("message-new-instant");
 
+QDBusMessage busCall(const QString& method) {
+    return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                          QStringLiteral("/org/freedesktop/DBus"),
+                                          QStringLiteral("org.freedesktop.DBus"), method);
+}
+
 } // namespace
 
 FreedesktopNotificationBackend::FreedesktopNotificationBackend(QDBusConnection connection,
-                                                               int callTimeoutMs)
-    : connection_(std::move(connection)), callTimeoutMs_(callTimeoutMs) {}
+                                                               int callTimeoutMs, QString idFile)
+    : connection_(std::move(connection)), callTimeoutMs_(callTimeoutMs),
+      idFile_(std::move(idFile)) {}
 
 FreedesktopNotificationBackend::~FreedesktopNotificationBackend() = default;
+
+QString FreedesktopNotificationBackend::defaultIdFile() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty())
+        return {};
+    return runtime + QStringLiteral("/vigilo/notification-ids.json");
+}
 
 QCoro::Task<bool> FreedesktopNotificationBackend::initialize() {
     // There is no permission to ask for here; a bus is all that is needed. The server itself
@@ -48,12 +68,81 @@ void FreedesktopNotificationBackend::release() {
     emit idle();
 }
 
+QCoro::Task<QString> FreedesktopNotificationBackend::serverOwner() {
+    QDBusMessage message = busCall(QStringLiteral("GetNameOwner"));
+    message << kService;
+    QDBusPendingReply<QString> reply = connection_.asyncCall(message, callTimeoutMs_);
+    co_await reply;
+    co_return reply.isError() ? QString() : reply.value();
+}
+
+QCoro::Task<QString> FreedesktopNotificationBackend::busId() {
+    if (busId_.isEmpty()) {
+        QDBusPendingReply<QString> reply =
+            connection_.asyncCall(busCall(QStringLiteral("GetId")), callTimeoutMs_);
+        co_await reply;
+        if (!reply.isError())
+            busId_ = reply.value();
+    }
+    // A copy: QCoro 0.8 moves from a co_returned non-const lvalue, which would empty the member.
+    co_return QString(busId_);
+}
+
+void FreedesktopNotificationBackend::adoptIdsFor(const QString& owner) {
+    if (!idFile_.isEmpty() && !owner.isEmpty()) {
+        // Another process may have shown or closed something meanwhile: the file is newer.
+        QFile file(idFile_);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
+            if (saved.value(QStringLiteral("bus")).toString() == busId_ &&
+                saved.value(QStringLiteral("server")).toString() == owner) {
+                serverIds_.clear();
+                const QJsonObject ids = saved.value(QStringLiteral("ids")).toObject();
+                for (auto it = ids.begin(); it != ids.end(); ++it) {
+                    const qint64 value = it.value().toInteger(0);
+                    if (value > 0 && value <= 0xFFFFFFFFll)
+                        serverIds_.insert(it.key(), static_cast<uint>(value));
+                }
+                idsOwner_ = owner;
+                return;
+            }
+        }
+    }
+    if (idsOwner_ != owner) {
+        // Ids of another server instance mean nothing to this one.
+        serverIds_.clear();
+        idsOwner_ = owner;
+    }
+}
+
+void FreedesktopNotificationBackend::saveIds() {
+    if (idFile_.isEmpty() || idsOwner_.isEmpty() || busId_.isEmpty())
+        return;
+    QJsonObject ids;
+    for (auto it = serverIds_.cbegin(); it != serverIds_.cend(); ++it)
+        ids.insert(it.key(), static_cast<qint64>(it.value()));
+    const QJsonObject saved{{QStringLiteral("bus"), busId_},
+                            {QStringLiteral("server"), idsOwner_},
+                            {QStringLiteral("ids"), ids}};
+    QDir().mkpath(QFileInfo(idFile_).path());
+    QSaveFile file(idFile_);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        file.write(QJsonDocument(saved).toJson(QJsonDocument::Compact));
+        file.commit(); // a failure only costs the replacement across processes
+    }
+}
+
 QCoro::Task<> FreedesktopNotificationBackend::show(int id, QString key, QString title, QString body,
                                                    bool sound) {
     Q_UNUSED(id);
     if (!connection_.isConnected())
         co_return;
     co_await acquire();
+    co_await busId();
+    QString owner = co_await serverOwner();
+    adoptIdsFor(owner);
+
     QVariantMap hints;
     if (sound)
         hints.insert(QStringLiteral("sound-name"), kSoundName);
@@ -65,8 +154,15 @@ QCoro::Task<> FreedesktopNotificationBackend::show(int id, QString key, QString 
             << hints << qint32(-1);
     QDBusPendingReply<uint> reply = connection_.asyncCall(message, callTimeoutMs_);
     co_await reply;
-    if (reply.isValid() && !reply.isError())
+    if (reply.isValid() && !reply.isError()) {
+        if (owner.isEmpty()) {
+            // The bus has just started the server for this call.
+            owner = co_await serverOwner();
+            adoptIdsFor(owner);
+        }
         serverIds_.insert(key, reply.value());
+        saveIds();
+    }
     release();
 }
 
@@ -75,6 +171,9 @@ QCoro::Task<> FreedesktopNotificationBackend::cancel(int id, QString key) {
     if (!connection_.isConnected())
         co_return;
     co_await acquire();
+    co_await busId();
+    const QString owner = co_await serverOwner();
+    adoptIdsFor(owner);
     const uint serverId = serverIds_.take(key);
     if (serverId != 0) {
         QDBusMessage message = QDBusMessage::createMethodCall(kService, kPath, kInterface,
@@ -82,6 +181,7 @@ QCoro::Task<> FreedesktopNotificationBackend::cancel(int id, QString key) {
         message << serverId;
         QDBusPendingCall call = connection_.asyncCall(message, callTimeoutMs_);
         co_await call;
+        saveIds();
     }
     release();
 }
@@ -93,6 +193,8 @@ uint FreedesktopNotificationBackend::serverIdFor(const QString& key) const {
 void FreedesktopNotificationBackend::onNotificationClosed(uint serverId, uint reason) {
     Q_UNUSED(reason);
     // A closed notification cannot be replaced any more; the next show of its key starts anew.
+    // The shared file is left alone: another process may have written it since, and replacing
+    // an id that has closed merely shows a new notification.
     for (auto it = serverIds_.begin(); it != serverIds_.end();) {
         if (it.value() == serverId)
             it = serverIds_.erase(it);
