@@ -259,3 +259,20 @@ TEST_F(EngineTest, AFailingStoreNeverStopsMonitoring) {
     EXPECT_EQ(storage.loadIncidents().size(), 1);
     EXPECT_EQ(storage.loadStatuses()["s1"].status, ServiceStatus::up);
 }
+
+TEST_F(EngineTest, TheVerdictIsReusedFor3SecondsThenProbedAgain) {
+    storage.saveServices({service("s1", 8001)});
+    setService(8001, false);
+    start(); // verdicts at t0
+    const int calls = serviceRefCalls();
+    AppSettings on = engine->settings();
+    on.notifyNoInternet = true;
+    AppSettings off = engine->settings();
+    advance(2'999);
+    engine->updateSettings(on); // the watch checks at once, from the cache
+    EXPECT_EQ(serviceRefCalls(), calls);
+    engine->updateSettings(off);
+    advance(1);
+    engine->updateSettings(on); // 3 s old: probed again
+    EXPECT_EQ(serviceRefCalls(), calls + 1);
+}

@@ -117,6 +117,9 @@ TEST_F(EngineTest, ReorderUsesTheSlotBeforeRemovalAndOnlyInManualMode) {
     EXPECT_EQ(ids(engine->services()), QStringList({"D", "B", "C", "A"}));
     EXPECT_EQ(ids(storage.loadServices()), QStringList({"D", "B", "C", "A"}));
     EXPECT_EQ(engine->serviceById("A")->port, 1); // the index follows the move
+    engine->reorderService(1, 1);
+    engine->reorderService(7, 0); // out of range: nothing
+    EXPECT_EQ(ids(engine->services()), QStringList({"D", "B", "C", "A"}));
 
     AppSettings byName = engine->settings();
     byName.serviceSortMode = ServiceSortMode::name;

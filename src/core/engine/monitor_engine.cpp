@@ -557,6 +557,9 @@ void MonitorEngine::deleteService(const QString& id) {
 void MonitorEngine::reorderService(int oldIndex, int newIndex) {
     if (settings_.serviceSortMode != ServiceSortMode::manual || oldIndex == newIndex)
         return;
+    // Positions out of range would corrupt the list; such a call changes nothing.
+    if (oldIndex < 0 || oldIndex >= services_.size() || newIndex < 0 || newIndex > services_.size())
+        return;
     const ServiceConfig moved = services_.takeAt(oldIndex);
     services_.insert(newIndex > oldIndex ? newIndex - 1 : newIndex, moved);
     _rebuildServiceIndex();
