@@ -40,7 +40,6 @@ const Incident* openIncidentOf(const ServiceRuntime& runtime, const QList<Incide
 OutageEvent applyServiceResult(QList<Incident>& incidents, const LogAppender& log,
                                ServiceStatus status, qint64 nowMs, ServiceStatus previous,
                                ServiceRuntime& runtime, const ServiceConfig& config) {
-    const QString target = config.target();
     runtime.status = status;
     Incident* open = openIncidentOf(runtime, incidents);
     if (!open)
@@ -57,7 +56,7 @@ OutageEvent applyServiceResult(QList<Incident>& incidents, const LogAppender& lo
         }
         runtime.openIncidentId.reset();
         runtime.alarmAcknowledged = false;
-        log(entry(nowMs, LogType::serviceUp, config.name, target, seconds));
+        log(entry(nowMs, LogType::serviceUp, config.name, config.target(), seconds));
         return OutageEvent::recovered;
     }
     case ServiceStatus::down: {
@@ -67,18 +66,18 @@ OutageEvent applyServiceResult(QList<Incident>& incidents, const LogAppender& lo
         incident.id = config.id + QLatin1Char('-') + QString::number(nowMs);
         incident.serviceId = config.id;
         incident.serviceName = config.name;
-        incident.target = target;
+        incident.target = config.target();
         incident.startMs = nowMs;
         incident.kind = IncidentKind::service;
         incidents.append(incident);
         runtime.openIncidentId = incident.id;
         runtime.alarmAcknowledged = false;
-        log(entry(nowMs, LogType::serviceDown, config.name, target));
+        log(entry(nowMs, LogType::serviceDown, config.name, incident.target));
         return OutageEvent::started;
     }
     case ServiceStatus::networkDown:
         if (previous != ServiceStatus::networkDown)
-            log(entry(nowMs, LogType::networkDown, config.name, target));
+            log(entry(nowMs, LogType::networkDown, config.name, config.target()));
         return OutageEvent::none;
     case ServiceStatus::unknown:
     case ServiceStatus::checking:
