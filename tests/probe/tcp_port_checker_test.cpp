@@ -1,4 +1,5 @@
 #include "clock/clock.h"
+#include "clock/virtual_clock.h"
 #include "loopback_farm.h"
 #include "probe/tcp_port_checker.h"
 #include "task_result.h"
@@ -227,4 +228,35 @@ TEST(TcpPortChecker, ManyNamedServicesAtOnceAllResolve) {
     ASSERT_TRUE(runUntilDone(all));
     for (const auto& r : all)
         ASSERT_TRUE(r->value->ok);
+}
+
+TEST(TcpPortChecker, TimeOutRunsOnTheInjectedClock) {
+    SaturatedListener silent;
+    auto clock = std::make_shared<VirtualClock>();
+    TcpPortChecker checker(clock);
+    auto r = startTask(checker.check(QStringLiteral("127.0.0.1"), silent.port, 1000));
+    QDeadlineTimer realWait(200);
+    while (!realWait.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    EXPECT_FALSE(r->done()); // real time passes, virtual time does not
+    clock->advance(999);
+    EXPECT_FALSE(r->done());
+    clock->advance(1);
+    ASSERT_TRUE(r->done());
+    EXPECT_EQ(r->value->failure, CheckFailure::refused);
+}
+
+TEST(TcpPortChecker, WaitingForASlotDoesNotEatTheTimeOut) {
+    SaturatedListener silent;
+    LoopbackFarm farm(1);
+    ASSERT_TRUE(farm.ok());
+    auto clock = std::make_shared<VirtualClock>();
+    TcpPortChecker checker(clock, {.maxInFlight = 1});
+    auto blocked = startTask(checker.check(QStringLiteral("127.0.0.1"), silent.port, 1000));
+    auto queued = startTask(checker.check(QStringLiteral("127.0.0.1"), farm.ports()[0], 300));
+    clock->advance(1000); // the first times out; only now does the second start
+    ASSERT_TRUE(blocked->done());
+    ASSERT_TRUE(runUntilDone<CheckResult>({queued}));
+    EXPECT_TRUE(queued->value->ok);
+    EXPECT_EQ(queued->value->latencyMs, 0); // no virtual time passed during its own attempt
 }
