@@ -271,8 +271,8 @@ QCoro::Task<> MonitorEngine::_runCheck(QString id) {
         co_return;
     }
 
-    // A runtime removed meanwhile (the service was deleted) takes the result into a copy that is
-    // thrown away, as the late result of a deleted service must change nothing.
+    // A runtime removed meanwhile (the service was deleted) is not brought back: the late result
+    // of a deleted service changes nothing but the Internet status.
     const qint64 nowMs = clock_->nowMs();
     auto it = runtimes_.find(id);
     if (it != runtimes_.end()) {
