@@ -37,8 +37,7 @@ if(TARGET vigilo AND TARGET vigilo_host)
     file(GLOB host_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/host/*.cpp)
     if(host_test_sources)
         add_executable(test_host ${host_test_sources})
-        target_link_libraries(test_host PRIVATE vigilo_host vigilo_test_support Qt6::Test
-            GTest::gtest xcb)
+        target_link_libraries(test_host PRIVATE vigilo_host Qt6::Test GTest::gtest xcb)
         target_compile_definitions(test_host PRIVATE VIGILO_BINARY="$<TARGET_FILE:vigilo>")
         add_dependencies(test_host vigilo)
         add_test(NAME host_desktop COMMAND xvfb-run -a -s "-screen 0 1400x900x24"
@@ -75,4 +74,10 @@ if(TARGET vigilo_notifications_linux AND EXISTS ${PROJECT_SOURCE_DIR}/src/app/co
     add_dependencies(test_background_processes vigilo_round_runner vigilo_engine_host)
     gtest_discover_tests(test_background_processes DISCOVERY_TIMEOUT 60
         PROPERTIES TIMEOUT 120)
+endif()
+# The notification tests also run the background round as a program on their desktop.
+if(TARGET test_platform_notifications AND TARGET vigilo_round_runner)
+    target_compile_definitions(test_platform_notifications PRIVATE
+        VIGILO_ROUND_RUNNER="$<TARGET_FILE:vigilo_round_runner>")
+    add_dependencies(test_platform_notifications vigilo_round_runner)
 endif()

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+// Turns SIGTERM and SIGINT (how a session or a terminal asks a program to end) into a signal on
+// the event loop, through a self-pipe: the signal handler only writes one byte.
+class QuitSignalHandler : public QObject {
+    Q_OBJECT
+public:
+    explicit QuitSignalHandler(QObject* parent = nullptr);
+    ~QuitSignalHandler() override;
+
+signals:
+    void quitRequested();
+
+private:
+    void onReadable();
+
+    QSocketNotifier* notifier_ = nullptr;
+};
