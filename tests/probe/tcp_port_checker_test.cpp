@@ -119,12 +119,16 @@ TEST(TcpPortChecker, RefusedAndInvalidPortsAnswerAtOnce) {
 
 TEST(TcpPortChecker, UnknownNameIsDnsFailureAtOnce) {
     TcpPortChecker checker(systemClock());
-    QElapsedTimer elapsed;
-    elapsed.start();
-    const CheckResult r = checkNow(checker, QStringLiteral("no-such-host.invalid"), 443, 30'000);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.failure, CheckFailure::dnsFailure);
-    EXPECT_LT(elapsed.elapsed(), 25'000);
+    // One real lookup of a name that cannot exist, and malformed names that fail before any
+    // query is sent.
+    for (const char* name : {"no-such-host.invalid", "a..b.invalid", "bad_name!.invalid", ""}) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const CheckResult r = checkNow(checker, QString::fromUtf8(name), 443, kLongTimeoutMs);
+        EXPECT_FALSE(r.ok) << name;
+        EXPECT_EQ(r.failure, CheckFailure::dnsFailure) << name;
+        EXPECT_LT(elapsed.elapsed(), kLongTimeoutMs / 2) << name;
+    }
 }
 
 TEST(TcpPortChecker, SilentListenerTimesOutAsRefused) {
