@@ -43,6 +43,9 @@ if(TARGET vigilo AND TARGET vigilo_host)
         add_test(NAME host_desktop COMMAND xvfb-run -a -s "-screen 0 1400x900x24"
             $<TARGET_FILE:test_host>)
         set_tests_properties(host_desktop PROPERTIES TIMEOUT 300)
+        add_test(NAME host_install COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+            -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install-check
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/host/check_install.cmake)
     endif()
 endif()
 
