@@ -10,6 +10,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -123,8 +124,6 @@ struct SlotGuard {
     ~SlotGuard() { reactor.releaseSlot(); }
 };
 
-enum class Attempt { connected, failed, timedOut };
-
 } // namespace
 
 int TcpPortChecker::inFlightBoundFor(int openFileLimit) {
@@ -207,22 +206,26 @@ QCoro::Task<CheckResult> TcpPortChecker::run(std::shared_ptr<Shared> d, QString 
         addresses = found.addresses;
     }
 
-    for (const QHostAddress& address : addresses) {
-        const std::optional<SocketAddress> target = socketAddressOf(address, port);
-        if (!target)
-            continue;
-        Attempt attempt = Attempt::failed;
-        for (;;) { // repeats only after a local shortage
+    std::vector<SocketAddress> targets;
+    for (const QHostAddress& address : addresses)
+        if (const std::optional<SocketAddress> target = socketAddressOf(address, port))
+            targets.push_back(*target);
+
+    // One pass over the addresses in order. An address that failed for want of something on
+    // this machine is tried again after a pause, once the others had their turn; the pause
+    // counts neither towards the time-out nor towards the latency.
+    while (!targets.empty()) {
+        std::vector<SocketAddress> shortOf;
+        for (const SocketAddress& target : targets) {
+            bool connected = false;
             int localError = 0;
-            const int fd = openNonBlockingSocket(target->family);
+            const int fd = openNonBlockingSocket(target.family);
             if (fd < 0) {
                 if (isLocalShortage(errno))
-                    localError = errno;
-                else
-                    break; // e.g. no IPv6 on this machine: try the next address
-            } else if (::connect(fd, reinterpret_cast<const sockaddr*>(&target->storage),
-                                 target->length) == 0) {
-                attempt = Attempt::connected;
+                    localError = errno; // otherwise, e.g. no IPv6 here: next address
+            } else if (::connect(fd, reinterpret_cast<const sockaddr*>(&target.storage),
+                                 target.length) == 0) {
+                connected = true;
             } else if (errno == EINPROGRESS || errno == EINTR) {
                 const ProbeReactor::Outcome outcome = co_await reactor->writable(fd, deadlineNs);
                 if (outcome == ProbeReactor::Outcome::timedOut) {
@@ -231,32 +234,33 @@ QCoro::Task<CheckResult> TcpPortChecker::run(std::shared_ptr<Shared> d, QString 
                 }
                 const int error =
                     outcome == ProbeReactor::Outcome::ready ? pendingSocketError(fd) : ENOMEM;
-                if (error == 0)
-                    attempt = Attempt::connected;
-                else if (isLocalShortage(error))
+                connected = error == 0;
+                if (isLocalShortage(error))
                     localError = error;
             } else if (isLocalShortage(errno)) {
                 localError = errno;
             }
 
-            if (attempt == Attempt::connected) {
+            if (connected) {
                 const qint64 latencyNs = clock.steadyNs() - startNs - localWaitNs;
                 closeAbortively(fd);
                 co_return CheckResult::success(static_cast<int>(latencyNs / 1'000'000));
             }
             if (fd >= 0)
                 ::close(fd);
-            if (localError == 0 || localWaitNs >= kMaxLocalWaitNs)
-                break; // the service's failure (or ours for far too long): next address
-            // Out of something locally: wait, outside the time-out, and try again.
-            ++d->localRetries;
-            const qint64 pausedAt = clock.steadyNs();
-            co_await reactor->until(pausedAt + backoffNs);
-            const qint64 paused = clock.steadyNs() - pausedAt;
-            localWaitNs += paused;
-            deadlineNs += paused;
-            backoffNs = std::min(backoffNs * 2, kMaxBackoffNs);
+            if (localError != 0)
+                shortOf.push_back(target);
         }
+        if (shortOf.empty() || localWaitNs >= kMaxLocalWaitNs)
+            break;
+        ++d->localRetries;
+        const qint64 pausedAt = clock.steadyNs();
+        co_await reactor->until(pausedAt + backoffNs);
+        const qint64 paused = clock.steadyNs() - pausedAt;
+        localWaitNs += paused;
+        deadlineNs += paused;
+        backoffNs = std::min(backoffNs * 2, kMaxBackoffNs);
+        targets = std::move(shortOf);
     }
     co_return CheckResult::failed(CheckFailure::refused);
 }
