@@ -3,6 +3,7 @@
 #include "probe/open_file_limit.h"
 #include "probe/probe_reactor.h"
 #include <QNetworkInterface>
+#include <QVarLengthArray>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -10,7 +11,6 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -206,7 +206,7 @@ QCoro::Task<CheckResult> TcpPortChecker::run(std::shared_ptr<Shared> d, QString 
         addresses = found.addresses;
     }
 
-    std::vector<SocketAddress> targets;
+    QVarLengthArray<SocketAddress, 2> targets; // no allocation for the usual one or two
     for (const QHostAddress& address : addresses)
         if (const std::optional<SocketAddress> target = socketAddressOf(address, port))
             targets.push_back(*target);
@@ -215,7 +215,7 @@ QCoro::Task<CheckResult> TcpPortChecker::run(std::shared_ptr<Shared> d, QString 
     // this machine is tried again after a pause, once the others had their turn; the pause
     // counts neither towards the time-out nor towards the latency.
     while (!targets.empty()) {
-        std::vector<SocketAddress> shortOf;
+        QVarLengthArray<SocketAddress, 2> shortOf;
         for (const SocketAddress& target : targets) {
             bool connected = false;
             int localError = 0;
