@@ -63,8 +63,6 @@ int runDesktopProgram(int argc, char** argv) {
     SystemTrayService& tray = SystemTrayService::instance();
     tray.init(window);
     installAutoStartChannel(loginItemBackend());
-    QObject::connect(&guard, &SingleInstanceGuard::showRequested, &tray,
-                     [&tray] { tray.showWindow(); });
 
     NotificationService::setBackend(std::make_shared<FreedesktopNotificationBackend>());
     QCoro::waitFor(NotificationService::init([&tray] { tray.showWindow(); }));
@@ -85,6 +83,9 @@ int runDesktopProgram(int argc, char** argv) {
     appearance->start();
     new VigiloApp(*engine, *window, appearance);
     window->show();
+    // From here on a second launch brings the window to the front.
+    QObject::connect(&guard, &SingleInstanceGuard::showRequested, &tray,
+                     [&tray] { tray.showWindow(); });
 
     QuitSignalHandler quitSignals;
     QObject::connect(&quitSignals, &QuitSignalHandler::quitRequested, &tray,
