@@ -181,6 +181,7 @@ TEST_F(DesktopProgramTest, CloseHidesMonitoringGoesOnAndShowBringsTheWindowBackF
     ASSERT_TRUE(window);
     ASSERT_TRUE(iconEmbedded());
     ASSERT_TRUE(waitForChecks(1));
+    const QRect frame = x11.rootGeometry(*window);
 
     x11.requestClose(*window);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !x11.viewable(*window); }, kWaitMs));
@@ -196,6 +197,8 @@ TEST_F(DesktopProgramTest, CloseHidesMonitoringGoesOnAndShowBringsTheWindowBackF
     ASSERT_TRUE(QTest::qWaitFor([&] { return x11.viewable(*window); }, kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return x11.inputFocus() == *window; }, kWaitMs));
     EXPECT_EQ(programs[0]->state(), QProcess::Running);
+    // Same size and place as before it was hidden.
+    EXPECT_EQ(x11.rootGeometry(*window), frame);
 }
 
 TEST_F(DesktopProgramTest, QuitFromTheRightClickMenuEndsWithStatusZeroAfterSaving) {
