@@ -301,3 +301,26 @@ TEST_F(MonitorTest, AFailedProbeReachesEveryWaiterAndIsNotKept) {
     EXPECT_EQ(next->value->state, InternetState::online);
     EXPECT_EQ(checker->interfaceCalls(), 2);
 }
+
+TEST_F(MonitorTest, SettingTheWallClockBackKeepsNeitherCacheNorTroubleAlive) {
+    servers(false, false, false);
+    auto offline = startTask(monitor.verdict(threeServers())); // the fake answers at once
+    ASSERT_EQ(offline->value->state, InternetState::offline);
+    clock->setNowMs(clock->nowMs() - 3'600'000); // an hour back
+    clock->advance(29'999);
+    EXPECT_TRUE(monitor.recentlyUnstable());
+    clock->advance(1);
+    EXPECT_FALSE(monitor.recentlyUnstable()); // 30 s have passed, whatever the wall clock says
+
+    servers(true, true, true);
+    auto fresh = startTask(monitor.verdict(threeServers(), true));
+    checker->resetCounts();
+    clock->setNowMs(clock->nowMs() - 3'600'000);
+    clock->advance(2999);
+    auto cached = startTask(monitor.verdict(threeServers()));
+    EXPECT_EQ(cached->value->atMs, fresh->value->atMs);
+    clock->advance(1);
+    auto later = startTask(monitor.verdict(threeServers()));
+    EXPECT_EQ(referenceProbes(), 3);
+    EXPECT_EQ(later->value->atMs, clock->nowMs());
+}

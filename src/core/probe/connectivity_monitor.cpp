@@ -20,20 +20,29 @@ struct State {
     std::optional<InternetVerdict> lastVerdict;
     std::shared_ptr<SharedResult<InternetVerdict>> pending;
     std::optional<qint64> lastTroubleMs;
+    // The same moments on the steady clock: the 3 s cache and the 30 s window are measured on
+    // it, so setting the wall clock back cannot keep a stale verdict or an old trouble alive.
+    qint64 lastVerdictSteadyNs = 0;
+    qint64 lastTroubleSteadyNs = 0;
     QSet<QString> answeredServers;
     QSet<QString> resolvedHosts;
 
     qint64 _now() const { return clock->nowMs(); }
+    qint64 msSince(qint64 steadyNs) const { return (clock->steadyNs() - steadyNs) / 1'000'000; }
 
     bool recentlyUnstable() const {
-        return lastTroubleMs && _now() - *lastTroubleMs < kUnstableWindowMs;
+        return lastTroubleMs && msSince(lastTroubleSteadyNs) < kUnstableWindowMs;
     }
 
     InternetVerdict _record(InternetState state) {
         const InternetVerdict made{state, _now()};
-        if (state != InternetState::online)
+        const qint64 steadyNow = clock->steadyNs();
+        if (state != InternetState::online) {
             lastTroubleMs = made.atMs;
+            lastTroubleSteadyNs = steadyNow;
+        }
         lastVerdict = made;
+        lastVerdictSteadyNs = steadyNow;
         return made;
     }
 
@@ -113,7 +122,7 @@ QCoro::Task<> State::_runPending(std::shared_ptr<State> d, AppSettings settings,
 
 QCoro::Task<InternetVerdict> State::verdict(std::shared_ptr<State> d, AppSettings settings,
                                             bool force) {
-    if (!force && d->lastVerdict && d->_now() - d->lastVerdict->atMs < kVerdictCacheMs)
+    if (!force && d->lastVerdict && d->msSince(d->lastVerdictSteadyNs) < kVerdictCacheMs)
         co_return *d->lastVerdict;
     std::shared_ptr<SharedResult<InternetVerdict>> pending = d->pending;
     if (!pending) {
