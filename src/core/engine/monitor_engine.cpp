@@ -207,36 +207,62 @@ QCoro::Task<> MonitorEngine::resumeFromBackground() {
 
 // --- Check cycle --------------------------------------------------------------------------------
 
+struct MonitorEngine::CheckSlot {
+    std::unique_ptr<ClockTimer> timer;   // the pending next check
+    bool inFlight = false;               // a check runs
+    std::optional<ServiceStatus> before; // status shown before the running check
+    quint64 editGeneration = 0;          // raised by each updateService
+};
+
+MonitorEngine::CheckSlot& MonitorEngine::_checkSlot(const QString& id) {
+    std::shared_ptr<CheckSlot>& slot = checkSlots_[id];
+    if (!slot)
+        slot = std::make_shared<CheckSlot>();
+    return *slot;
+}
+
+const MonitorEngine::CheckSlot* MonitorEngine::_findCheckSlot(const QString& id) const {
+    auto it = checkSlots_.constFind(id);
+    return it == checkSlots_.cend() ? nullptr : it->get();
+}
+
+bool MonitorEngine::checkInFlight(const QString& id) const {
+    const CheckSlot* slot = _findCheckSlot(id);
+    return slot && slot->inFlight;
+}
+
 void MonitorEngine::_scheduleCheck(const QString& id, qint64 delayMs) {
-    std::shared_ptr<ClockTimer>& timer = checkTimers_[id];
-    if (!timer)
-        timer = clock_->createTimer();
+    CheckSlot& slot = _checkSlot(id);
+    if (!slot.timer)
+        slot.timer = clock_->createTimer();
     // Restarting drops the earlier schedule; the clocks allow this from the timer's own callback.
-    timer->start(delayMs, false, [this, id] { auto check = _runCheck(id); });
+    // Slots are never removed, so the check may keep a plain pointer to its own.
+    slot.timer->start(delayMs, false, [this, id, s = &slot] { auto check = _runCheck(id, s); });
 }
 
 void MonitorEngine::_cancelCheckTimer(const QString& id) {
-    checkTimers_.remove(id);
+    auto it = checkSlots_.find(id);
+    if (it != checkSlots_.end())
+        (*it)->timer.reset();
 }
 
-QCoro::Task<> MonitorEngine::_runCheck(QString id) {
+QCoro::Task<> MonitorEngine::_runCheck(QString id, CheckSlot* slot) {
     if (deferring_)
         co_return;
     const ServiceConfig* found = _serviceById(id);
     if (!found || !found->enabled)
         co_return;
-    if (checksInFlight_.contains(id))
+    if (slot->inFlight)
         co_return;
-    checksInFlight_.insert(id);
+    slot->inFlight = true;
     const ServiceConfig config = *found;
-    const AppSettings settings = settings_;
     const quint64 g = resumeGeneration_;
-    const quint64 e = editGeneration_.value(id, 0);
+    const quint64 e = slot->editGeneration;
 
     ServiceRuntime& runtime = runtimeFor(id);
     const ServiceStatus previous =
         runtime.status == ServiceStatus::checking ? ServiceStatus::unknown : runtime.status;
-    statusBeforeCheck_.insert(id, previous);
+    slot->before = previous;
     runtime.status = ServiceStatus::checking;
     _notify();
 
@@ -244,23 +270,24 @@ QCoro::Task<> MonitorEngine::_runCheck(QString id) {
     const auto monitor = monitor_; // kept alive for the evaluation
     ServiceEvaluation evaluation;
     try {
-        evaluation = co_await monitor->evaluateService(config, settings);
+        evaluation = co_await monitor->evaluateService(config, settings_);
     } catch (...) {
         evaluation = ServiceEvaluation{previous, std::nullopt, std::nullopt};
     }
     if (!*alive)
         co_return;
-    checksInFlight_.remove(id);
+    slot->inFlight = false;
 
     if (resumeGeneration_ != g) { // a resume reloaded everything meanwhile
-        statusBeforeCheck_.remove(id);
+        slot->before.reset();
         if (!deferring_)
             _scheduleCheck(id, 0);
         co_return;
     }
 
-    if (editGeneration_.value(id, 0) != e) { // edited meanwhile: drop the result, check again
-        const ServiceStatus restored = statusBeforeCheck_.take(id);
+    if (slot->editGeneration != e) { // edited meanwhile: drop the result, check again
+        const ServiceStatus restored = slot->before.value_or(ServiceStatus::unknown);
+        slot->before.reset();
         auto it = runtimes_.find(id);
         if (it != runtimes_.end() && it->status == ServiceStatus::checking)
             it->status = restored;
@@ -283,7 +310,7 @@ QCoro::Task<> MonitorEngine::_runCheck(QString id) {
 
     const ServiceConfig* current = _serviceById(id);
     if (!current || !current->enabled) {
-        statusBeforeCheck_.remove(id);
+        slot->before.reset();
         co_return;
     }
     const ServiceConfig latest = *current;
@@ -291,7 +318,7 @@ QCoro::Task<> MonitorEngine::_runCheck(QString id) {
     target.lastCheckMs = nowMs;
     target.latencyMs = evaluation.latencyMs;
     _applyTransition(latest, target, previous, evaluation.status);
-    statusBeforeCheck_.remove(id);
+    slot->before.reset();
     _scheduleCheck(id, evaluation.status == ServiceStatus::up
                            ? intervalMs(latest.intervalSeconds)
                            : intervalMs(settings_.downRetryIntervalSeconds));
@@ -369,9 +396,9 @@ ServiceStatus MonitorEngine::_settledStatus(const QString& id) const {
     const ServiceRuntime* runtime = findRuntime(id);
     const ServiceStatus status = runtime ? runtime->status : ServiceStatus::unknown;
     if (status == ServiceStatus::checking) {
-        auto it = statusBeforeCheck_.constFind(id);
-        if (it != statusBeforeCheck_.cend())
-            return *it;
+        const CheckSlot* slot = _findCheckSlot(id);
+        if (slot && slot->before)
+            return *slot->before;
     }
     return status;
 }
@@ -519,7 +546,7 @@ void MonitorEngine::updateService(const ServiceConfig& config) {
     if (found == serviceIndex_.cend())
         return;
     const int position = *found;
-    editGeneration_[config.id] += 1;
+    _checkSlot(config.id).editGeneration += 1;
     services_[position] = config;
     _saveServices();
     _cancelCheckTimer(config.id);

@@ -76,7 +76,7 @@ public:
     bool isInitialised() const { return initialised_; }
     bool isDeferring() const { return deferring_; }
     bool internetWatchActive() const { return internetWatchActive_; }
-    bool checkInFlight(const QString& id) const { return checksInFlight_.contains(id); }
+    bool checkInFlight(const QString& id) const;
     // The status without the transient "checking" of a running check.
     ServiceStatus settledStatus(const QString& id) const;
     ConnectivityMonitor& connectivityMonitor() { return *monitor_; }
@@ -138,7 +138,10 @@ private:
     void _startMonitoring();
     // Check cycle.
     void _scheduleCheck(const QString& id, qint64 delayMs);
-    QCoro::Task<> _runCheck(QString id);
+    struct CheckSlot;
+    QCoro::Task<> _runCheck(QString id, CheckSlot* slot);
+    CheckSlot& _checkSlot(const QString& id);
+    const CheckSlot* _findCheckSlot(const QString& id) const;
     void _applyTransition(const ServiceConfig& config, ServiceRuntime& runtime,
                           ServiceStatus previous, ServiceStatus status);
     void _persistRuntime();
@@ -191,14 +194,13 @@ private:
     QList<LogEntry> log_;
     QHash<QString, ServiceRuntime> runtimes_;
     InternetRuntime internetRuntime_;
-    QHash<QString, std::shared_ptr<ClockTimer>> checkTimers_;
+    // Check-cycle state per service id (pending check timer, check in flight, status before
+    // check, edit generation), kept for every id once used so a running check can hold on to it.
+    QHash<QString, std::shared_ptr<CheckSlot>> checkSlots_;
     QHash<QString, std::shared_ptr<ClockTimer>> alarmTimers_;
-    QSet<QString> checksInFlight_;
-    QHash<QString, ServiceStatus> statusBeforeCheck_;
     std::unique_ptr<ClockTimer> internetTimer_;
     bool internetWatchActive_ = false;
     quint64 resumeGeneration_ = 0;
-    QHash<QString, quint64> editGeneration_;
     bool deferring_ = false;
     bool startLogged_ = false;
     bool initialised_ = false;

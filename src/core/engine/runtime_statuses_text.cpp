@@ -1,6 +1,9 @@
 #include "engine/runtime_statuses_text.h"
 
 #include "models/json_list.h"
+#include <charconv>
+#include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -19,27 +22,35 @@ void appendJsonString(QString& out, const QString& text) {
     out += QLatin1Char('"');
 }
 
-template <typename T> void appendOptional(QString& out, const std::optional<T>& value) {
-    if (value)
-        out += QString::number(*value);
-    else
-        out += QLatin1String("null");
-}
-
-// "id":{...} with the keys of ServiceRuntime::toJson, in its order and compact form.
+// "id":{...} with the keys of ServiceRuntime::toJson, in its order and compact form. Everything
+// but the two texts is ASCII and short, so it is put together in a small buffer first.
 QString fragmentOf(const QString& id, const ServiceRuntime& runtime) {
+    char buffer[192];
+    char* p = buffer;
+    char* const end = buffer + sizeof buffer;
+    auto put = [&](std::string_view text) {
+        std::memcpy(p, text.data(), text.size());
+        p += text.size();
+    };
+    auto putOptional = [&](const auto& value) {
+        if (value)
+            p = std::to_chars(p, end, *value).ptr;
+        else
+            put("null");
+    };
+    put(":{\"status\":\"");
+    put(enumName(runtime.status));
+    put("\",\"lastCheckMs\":");
+    putOptional(runtime.lastCheckMs);
+    put(",\"latencyMs\":");
+    putOptional(runtime.latencyMs);
+    put(runtime.alarmAcknowledged ? ",\"alarmAcknowledged\":true" : ",\"alarmAcknowledged\":false");
+    put(",\"openIncidentId\":");
+
     QString out;
-    out.reserve(128 + id.size());
+    out.reserve(id.size() + (p - buffer) + 48);
     appendJsonString(out, id);
-    out += QLatin1String(":{\"status\":\"");
-    out += QLatin1String(enumName(runtime.status));
-    out += QLatin1String("\",\"lastCheckMs\":");
-    appendOptional(out, runtime.lastCheckMs);
-    out += QLatin1String(",\"latencyMs\":");
-    appendOptional(out, runtime.latencyMs);
-    out += QLatin1String(",\"alarmAcknowledged\":");
-    out += runtime.alarmAcknowledged ? QLatin1String("true") : QLatin1String("false");
-    out += QLatin1String(",\"openIncidentId\":");
+    out += QLatin1String(buffer, p - buffer);
     if (runtime.openIncidentId)
         appendJsonString(out, *runtime.openIncidentId);
     else
