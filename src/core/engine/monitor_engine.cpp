@@ -232,7 +232,10 @@ bool MonitorEngine::checkInFlight(const QString& id) const {
 }
 
 void MonitorEngine::_scheduleCheck(const QString& id, qint64 delayMs) {
-    CheckSlot& slot = _checkSlot(id);
+    _scheduleCheck(_checkSlot(id), id, delayMs);
+}
+
+void MonitorEngine::_scheduleCheck(CheckSlot& slot, const QString& id, qint64 delayMs) {
     if (!slot.timer)
         slot.timer = clock_->createTimer();
     // Restarting drops the earlier schedule; the clocks allow this from the timer's own callback.
@@ -319,9 +322,10 @@ QCoro::Task<> MonitorEngine::_runCheck(QString id, CheckSlot* slot) {
     target.latencyMs = evaluation.latencyMs;
     _applyTransition(latest, target, previous, evaluation.status);
     slot->before.reset();
-    _scheduleCheck(id, evaluation.status == ServiceStatus::up
-                           ? intervalMs(latest.intervalSeconds)
-                           : intervalMs(settings_.downRetryIntervalSeconds));
+    _scheduleCheck(*slot, id,
+                   evaluation.status == ServiceStatus::up
+                       ? intervalMs(latest.intervalSeconds)
+                       : intervalMs(settings_.downRetryIntervalSeconds));
     _notify();
 }
 

@@ -141,6 +141,7 @@ private:
     struct CheckSlot;
     QCoro::Task<> _runCheck(QString id, CheckSlot* slot);
     CheckSlot& _checkSlot(const QString& id);
+    void _scheduleCheck(CheckSlot& slot, const QString& id, qint64 delayMs);
     const CheckSlot* _findCheckSlot(const QString& id) const;
     void _applyTransition(const ServiceConfig& config, ServiceRuntime& runtime,
                           ServiceStatus previous, ServiceStatus status);

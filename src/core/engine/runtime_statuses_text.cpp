@@ -61,35 +61,55 @@ QString fragmentOf(const QString& id, const ServiceRuntime& runtime) {
 
 } // namespace
 
-QString RuntimeStatusesText::build(const QHash<QString, ServiceRuntime>& runtimes) {
-    bool sameIds = runtimes.size() == cache_.size();
-    qsizetype length = 2;
-    for (auto it = runtimes.cbegin(); it != runtimes.cend(); ++it) {
-        auto cached = cache_.find(it.key());
-        if (cached == cache_.end()) {
-            sameIds = false;
-            cached = cache_.insert(it.key(), Entry{it.value(), fragmentOf(it.key(), it.value())});
-        } else if (!(cached->runtime == it.value())) {
-            cached->runtime = it.value();
-            cached->fragment = fragmentOf(it.key(), it.value());
-        }
-        length += cached->fragment.size() + 1;
+void RuntimeStatusesText::rebuildOrder(const QHash<QString, ServiceRuntime>& runtimes) {
+    QStringList ids = runtimes.keys();
+    ids.sort();
+    QHash<QString, qsizetype> oldIndex;
+    oldIndex.swap(index_);
+    QList<Entry> old;
+    old.swap(entries_);
+    entries_.reserve(ids.size());
+    index_.reserve(ids.size());
+    for (const QString& id : std::as_const(ids)) {
+        auto it = oldIndex.constFind(id);
+        if (it != oldIndex.cend())
+            entries_.append(std::move(old[*it]));
+        else
+            entries_.append(Entry{id, ServiceRuntime{}, QString()}); // encoded below
+        index_.insert(id, entries_.size() - 1);
     }
-    if (!sameIds) {
-        cache_.removeIf([&](const auto& entry) { return !runtimes.contains(entry.key()); });
-        sortedIds_ = runtimes.keys();
-        sortedIds_.sort();
+}
+
+QString RuntimeStatusesText::build(const QHash<QString, ServiceRuntime>& runtimes) {
+    // Re-encodes what changed; false when an id is new (the order must be rebuilt first).
+    auto refresh = [&] {
+        for (auto it = runtimes.cbegin(); it != runtimes.cend(); ++it) {
+            auto position = index_.constFind(it.key());
+            if (position == index_.cend())
+                return false;
+            Entry& entry = entries_[*position];
+            if (entry.fragment.isEmpty() || !(entry.runtime == it.value())) {
+                entry.runtime = it.value();
+                entry.fragment = fragmentOf(it.key(), it.value());
+            }
+        }
+        return true;
+    };
+    if (runtimes.size() != index_.size() || !refresh()) {
+        rebuildOrder(runtimes);
+        refresh();
     }
 
+    qsizetype length = 2;
+    for (const Entry& entry : std::as_const(entries_))
+        length += entry.fragment.size() + 1;
     QString text;
     text.reserve(length);
     text += QLatin1Char('{');
-    bool first = true;
-    for (const QString& id : std::as_const(sortedIds_)) {
-        if (!first)
+    for (qsizetype i = 0; i < entries_.size(); ++i) {
+        if (i > 0)
             text += QLatin1Char(',');
-        first = false;
-        text += cache_.value(id).fragment;
+        text += entries_[i].fragment;
     }
     text += QLatin1Char('}');
     return text;
