@@ -309,7 +309,10 @@ QCoro::Task<> MonitorEngine::_runCheck(QString id, CheckSlot* slot) {
         it->lastCheckMs = nowMs;
         it->latencyMs = evaluation.latencyMs;
     }
-    _applyInternetVerdict(evaluation.verdict);
+    if (evaluation.verdict) {
+        _applyInternetVerdict(evaluation.verdict);
+        it = runtimes_.find(id); // listeners may have changed the map meanwhile
+    }
 
     const ServiceConfig* current = _serviceById(id);
     if (!current || !current->enabled) {
@@ -317,9 +320,12 @@ QCoro::Task<> MonitorEngine::_runCheck(QString id, CheckSlot* slot) {
         co_return;
     }
     const ServiceConfig latest = *current;
-    ServiceRuntime& target = runtimeFor(id);
-    target.lastCheckMs = nowMs;
-    target.latencyMs = evaluation.latencyMs;
+    if (it == runtimes_.end()) {
+        it = runtimes_.insert(id, ServiceRuntime{});
+        it->lastCheckMs = nowMs;
+        it->latencyMs = evaluation.latencyMs;
+    }
+    ServiceRuntime& target = *it;
     _applyTransition(latest, target, previous, evaluation.status);
     slot->before.reset();
     _scheduleCheck(*slot, id,
