@@ -34,27 +34,6 @@ private:
     std::shared_ptr<KeyValueStore> inner_;
 };
 
-// Counts finished probes, so a round is known to be over.
-class CountingChecker : public PortChecker {
-public:
-    explicit CountingChecker(std::shared_ptr<PortChecker> inner) : inner_(std::move(inner)) {}
-    QCoro::Task<CheckResult> check(QString host, int port, qint64 timeoutMs) override {
-        const auto inner = inner_;
-        const CheckResult result = co_await inner->check(std::move(host), port, timeoutMs);
-        ++done;
-        failed += result.ok ? 0 : 1;
-        co_return result;
-    }
-    QCoro::Task<std::optional<bool>> hasNetworkInterface() override {
-        return inner_->hasNetworkInterface();
-    }
-    qint64 done = 0;
-    qint64 failed = 0;
-
-private:
-    std::shared_ptr<PortChecker> inner_;
-};
-
 QCoro::Task<> probeOne(PortChecker& checker, QString host, int port, qint64& done) {
     co_await checker.check(std::move(host), port, 5000);
     ++done;
@@ -125,14 +104,15 @@ void engineBench(const BenchConfig& config) {
         }
 
         auto clock = std::make_shared<VirtualClock>();
-        auto checker = std::make_shared<CountingChecker>(tcp);
         const qint64 rssBefore = residentBytes();
-        auto engine = std::make_unique<MonitorEngine>(store, clock, checker);
+        auto engine = std::make_unique<MonitorEngine>(store, clock, tcp);
+        // One view listening. Every check of a service that stays up notifies twice (checking,
+        // then its result), which tells when a round is over.
         qint64 notifications = 0;
-        engine->addListener([&] { ++notifications; }); // one view listening
+        engine->addListener([&] { ++notifications; });
         engine->init();
         clock->runDue();
-        runEventLoopUntil([&] { return checker->done >= services; });
+        runEventLoopUntil([&] { return notifications >= 1 + 2 * qint64(services); });
         clock->advance(MonitorEngine::kRuntimeFlushDelayMs);
         const qint64 rssAfter = residentBytes();
 
@@ -140,23 +120,25 @@ void engineBench(const BenchConfig& config) {
         const qint64 writesBefore = store->writes;
         const Measurement engineRun = measure([&] {
             for (int r = 0; r < rounds; ++r) {
-                const qint64 target = checker->done + services;
+                const qint64 target = notifications + 2 * qint64(services);
                 clock->advance(kIntervalMs); // the previous round's runtimes are saved on the way
-                runEventLoopUntil([&] { return checker->done >= target; });
+                runEventLoopUntil([&] { return notifications >= target; });
             }
             clock->advance(MonitorEngine::kRuntimeFlushDelayMs);
             return qint64(rounds) * services;
         });
         const double bytesPerCheck = double(store->bytes - bytesBefore) / double(engineRun.checks);
         const double writesPerRound = double(store->writes - writesBefore) / rounds;
+        qint64 failed = 0;
+        for (const ServiceRuntime& runtime : engine->runtimes())
+            failed += runtime.status == ServiceStatus::up ? 0 : 1;
         engine.reset();
 
         table.row({QString::number(services), QString::number(rounds), fixed(bare.cpuUsPerCheck()),
                    fixed(probes.cpuUsPerCheck()), fixed(engineRun.cpuUsPerCheck()),
                    fixed(engineRun.cpuUsPerCheck() / bare.cpuUsPerCheck(), 2),
                    fixed(double(rssAfter - rssBefore) / 1024.0 / services, 2),
-                   fixed(bytesPerCheck, 0), fixed(writesPerRound, 1),
-                   QString::number(checker->failed)});
+                   fixed(bytesPerCheck, 0), fixed(writesPerRound, 1), QString::number(failed)});
     }
     std::printf("engine: a round is N checks started at once on virtual time, as every 30 s; "
                 "runtimes are saved once per round (coalesced, at most once per %lld ms). "
