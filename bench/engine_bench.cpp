@@ -7,7 +7,10 @@
 #include "probe/tcp_port_checker.h"
 #include "storage/sqlite_key_value_store.h"
 #include "storage/storage.h"
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 // The whole engine (check timers, evaluation, outage rules, change notification, runtime saves
 // into a real SQLite file) against a bare loop of non-blocking connects over the same loopback
@@ -34,6 +37,17 @@ private:
     std::shared_ptr<KeyValueStore> inner_;
 };
 
+// Waits on the event loop without spinning (as the bare loop blocks in epoll_wait), so that only
+// the work itself is counted as CPU time.
+bool waitFor(const std::function<bool()>& done, int guardMs = 600'000) {
+    QTimer wake; // lets the guard be seen even when nothing else happens
+    wake.start(20);
+    const QDeadlineTimer guard(guardMs);
+    while (!done() && !guard.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return done();
+}
+
 QCoro::Task<> probeOne(PortChecker& checker, QString host, int port, qint64& done) {
     co_await checker.check(std::move(host), port, 5000);
     ++done;
@@ -46,7 +60,7 @@ void checkerRound(PortChecker& checker, const std::vector<int>& ports) {
     for (int port : ports)
         probeOne(checker, host, port, done);
     const auto total = static_cast<qint64>(ports.size());
-    runEventLoopUntil([&] { return done == total; });
+    waitFor([&] { return done == total; });
 }
 
 constexpr qint64 kIntervalMs = 30'000;
@@ -55,7 +69,8 @@ constexpr qint64 kIntervalMs = 30'000;
 
 void engineBench(const BenchConfig& config) {
     BenchTable table({"services", "rounds", "bare us/check", "probes us/check", "engine us/check",
-                      "ratio", "RSS KB/service", "store B/check", "writes/round", "failed"});
+                      "ratio", "real timers us/check", "ratio", "RSS KB/service", "store B/check",
+                      "writes/round", "failed"});
     for (int services : config.sizes) {
         LoopbackFarm farm(services, 4096);
         if (!farm.ok()) {
@@ -112,7 +127,7 @@ void engineBench(const BenchConfig& config) {
         engine->addListener([&] { ++notifications; });
         engine->init();
         clock->runDue();
-        runEventLoopUntil([&] { return notifications >= 1 + 2 * qint64(services); });
+        waitFor([&] { return notifications >= 1 + 2 * qint64(services); });
         clock->advance(MonitorEngine::kRuntimeFlushDelayMs);
         const qint64 rssAfter = residentBytes();
 
@@ -122,7 +137,7 @@ void engineBench(const BenchConfig& config) {
             for (int r = 0; r < rounds; ++r) {
                 const qint64 target = notifications + 2 * qint64(services);
                 clock->advance(kIntervalMs); // the previous round's runtimes are saved on the way
-                runEventLoopUntil([&] { return notifications >= target; });
+                waitFor([&] { return notifications >= target; });
             }
             clock->advance(MonitorEngine::kRuntimeFlushDelayMs);
             return qint64(rounds) * services;
@@ -134,16 +149,39 @@ void engineBench(const BenchConfig& config) {
             failed += runtime.status == ServiceStatus::up ? 0 : 1;
         engine.reset();
 
+        // The same services on real timers, every second, as the program runs them.
+        QList<ServiceConfig> everySecond = Storage(store).loadServices();
+        for (ServiceConfig& c : everySecond)
+            c.intervalSeconds = 1;
+        Storage(store).saveServices(everySecond);
+        auto realEngine = std::make_unique<MonitorEngine>(store, systemClock(), tcp);
+        qint64 realNotifications = 0;
+        realEngine->addListener([&] { ++realNotifications; });
+        realEngine->init();
+        waitFor([&] { return realNotifications >= 1 + 2 * qint64(services); });
+        const int realRounds = std::min(rounds, 5);
+        const Measurement realRun = measure([&] {
+            const qint64 from = realNotifications;
+            waitFor([&] { return realNotifications >= from + 2 * qint64(services) * realRounds; });
+            return (realNotifications - from) / 2;
+        });
+        for (const ServiceRuntime& runtime : realEngine->runtimes())
+            failed += runtime.status == ServiceStatus::up ? 0 : 1;
+        realEngine.reset();
+
         table.row({QString::number(services), QString::number(rounds), fixed(bare.cpuUsPerCheck()),
                    fixed(probes.cpuUsPerCheck()), fixed(engineRun.cpuUsPerCheck()),
                    fixed(engineRun.cpuUsPerCheck() / bare.cpuUsPerCheck(), 2),
+                   fixed(realRun.cpuUsPerCheck()),
+                   fixed(realRun.cpuUsPerCheck() / bare.cpuUsPerCheck(), 2),
                    fixed(double(rssAfter - rssBefore) / 1024.0 / services, 2),
                    fixed(bytesPerCheck, 0), fixed(writesPerRound, 1), QString::number(failed)});
     }
     std::printf("engine: a round is N checks started at once on virtual time, as every 30 s; "
-                "runtimes are saved once per round (coalesced, at most once per %lld ms). "
-                "When checks are spread evenly over the interval instead, the store receives "
-                "about runtime size x interval / %lld ms per check, still independent of N.\n",
+                "\"real timers\": the same services every second on the system clock, at most "
+                "5 rounds. Runtimes are saved coalesced, at most once per %lld ms; when checks "
+                "are spread evenly over the interval, the store receives about runtime size x "
+                "interval / %lld ms per check, independent of N.\n",
                 static_cast<long long>(MonitorEngine::kRuntimeFlushDelayMs),
                 static_cast<long long>(MonitorEngine::kRuntimeFlushDelayMs));
 }

@@ -37,6 +37,7 @@ MonitorEngine::MonitorEngine(std::shared_ptr<KeyValueStore> store, std::shared_p
       alive_(std::make_shared<bool>(true)), texts_(lookupAppLocalizationsOrEnglish("en")),
       statusesText_(std::make_unique<RuntimeStatusesText>()) {
     internetTimer_ = clock_->createTimer();
+    checkTimer_ = clock_->createTimer();
     runtimeFlushTimer_ = clock_->createTimer();
     if (QCoreApplication::instance()) {
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
@@ -208,7 +209,9 @@ QCoro::Task<> MonitorEngine::resumeFromBackground() {
 // --- Check cycle --------------------------------------------------------------------------------
 
 struct MonitorEngine::CheckSlot {
-    std::unique_ptr<ClockTimer> timer;   // the pending next check
+    QString id;
+    bool queued = false; // a next check is pending in the check queue
+    std::multimap<qint64, CheckSlot*>::iterator queuedAt;
     bool inFlight = false;               // a check runs
     std::optional<ServiceStatus> before; // status shown before the running check
     quint64 editGeneration = 0;          // raised by each updateService
@@ -216,8 +219,10 @@ struct MonitorEngine::CheckSlot {
 
 MonitorEngine::CheckSlot& MonitorEngine::_checkSlot(const QString& id) {
     std::shared_ptr<CheckSlot>& slot = checkSlots_[id];
-    if (!slot)
+    if (!slot) {
         slot = std::make_shared<CheckSlot>();
+        slot->id = id;
+    }
     return *slot;
 }
 
@@ -231,22 +236,61 @@ bool MonitorEngine::checkInFlight(const QString& id) const {
     return slot && slot->inFlight;
 }
 
+qint64 MonitorEngine::_steadyMs() const {
+    return clock_->steadyNs() / 1'000'000;
+}
+
 void MonitorEngine::_scheduleCheck(const QString& id, qint64 delayMs) {
     _scheduleCheck(_checkSlot(id), id, delayMs);
 }
 
-void MonitorEngine::_scheduleCheck(CheckSlot& slot, const QString& id, qint64 delayMs) {
-    if (!slot.timer)
-        slot.timer = clock_->createTimer();
-    // Restarting drops the earlier schedule; the clocks allow this from the timer's own callback.
-    // Slots are never removed, so the check may keep a plain pointer to its own.
-    slot.timer->start(delayMs, false, [this, id, s = &slot] { auto check = _runCheck(id, s); });
+// Every service has its own pending check, but all of them wait in one queue behind one clock
+// timer: a platform timer per service would cost the timer list an insertion and a removal per
+// check, which grows with the number of services. Equal due times keep their scheduling order.
+void MonitorEngine::_scheduleCheck(CheckSlot& slot, const QString&, qint64 delayMs) {
+    if (slot.queued)
+        checkQueue_.erase(slot.queuedAt);
+    slot.queuedAt = checkQueue_.emplace(_steadyMs() + std::max<qint64>(0, delayMs), &slot);
+    slot.queued = true;
+    _armCheckTimer();
 }
 
 void MonitorEngine::_cancelCheckTimer(const QString& id) {
     auto it = checkSlots_.find(id);
-    if (it != checkSlots_.end())
-        (*it)->timer.reset();
+    if (it == checkSlots_.end() || !(*it)->queued)
+        return;
+    checkQueue_.erase((*it)->queuedAt);
+    (*it)->queued = false;
+    _armCheckTimer();
+}
+
+void MonitorEngine::_armCheckTimer() {
+    if (runningDueChecks_)
+        return; // armed once the due checks have been started
+    if (checkQueue_.empty()) {
+        checkTimer_->stop();
+        checkTimerDue_.reset();
+        return;
+    }
+    const qint64 due = checkQueue_.begin()->first;
+    if (checkTimerDue_ == due && checkTimer_->isActive())
+        return;
+    checkTimerDue_ = due;
+    checkTimer_->start(std::max<qint64>(0, due - _steadyMs()), false, [this] { _runDueChecks(); });
+}
+
+void MonitorEngine::_runDueChecks() {
+    checkTimerDue_.reset();
+    runningDueChecks_ = true;
+    // Checks started here may schedule or cancel others; the queue is read afresh each time.
+    while (!checkQueue_.empty() && checkQueue_.begin()->first <= _steadyMs()) {
+        CheckSlot* slot = checkQueue_.begin()->second;
+        checkQueue_.erase(checkQueue_.begin());
+        slot->queued = false;
+        auto check = _runCheck(slot->id, slot);
+    }
+    runningDueChecks_ = false;
+    _armCheckTimer();
 }
 
 QCoro::Task<> MonitorEngine::_runCheck(QString id, CheckSlot* slot) {

@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -143,6 +144,9 @@ private:
     CheckSlot& _checkSlot(const QString& id);
     void _scheduleCheck(CheckSlot& slot, const QString& id, qint64 delayMs);
     const CheckSlot* _findCheckSlot(const QString& id) const;
+    void _armCheckTimer();
+    void _runDueChecks();
+    qint64 _steadyMs() const;
     void _applyTransition(const ServiceConfig& config, ServiceRuntime& runtime,
                           ServiceStatus previous, ServiceStatus status);
     void _persistRuntime();
@@ -195,9 +199,14 @@ private:
     QList<LogEntry> log_;
     QHash<QString, ServiceRuntime> runtimes_;
     InternetRuntime internetRuntime_;
-    // Check-cycle state per service id (pending check timer, check in flight, status before
+    // Check-cycle state per service id (pending next check, check in flight, status before
     // check, edit generation), kept for every id once used so a running check can hold on to it.
     QHash<QString, std::shared_ptr<CheckSlot>> checkSlots_;
+    // Pending next checks by due time (steady ms), served by one clock timer.
+    std::multimap<qint64, CheckSlot*> checkQueue_;
+    std::unique_ptr<ClockTimer> checkTimer_;
+    std::optional<qint64> checkTimerDue_;
+    bool runningDueChecks_ = false;
     QHash<QString, std::shared_ptr<ClockTimer>> alarmTimers_;
     std::unique_ptr<ClockTimer> internetTimer_;
     bool internetWatchActive_ = false;
