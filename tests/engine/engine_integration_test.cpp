@@ -14,6 +14,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,13 +57,17 @@ private:
     TcpPortChecker real_;
 };
 
+// Runs the event loop until done() or the deadline, blocking between events rather than
+// spinning (processEvents with a time limit never blocks).
 bool waitUntil(const std::function<bool()>& done, qint64 deadlineMs) {
+    QTimer wake; // lets the deadline be seen when nothing else happens
+    wake.start(50);
     QElapsedTimer elapsed;
     elapsed.start();
     while (!done()) {
         if (elapsed.elapsed() > deadlineMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
