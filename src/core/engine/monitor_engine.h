@@ -46,7 +46,9 @@ struct StoreFailure {
 // Runtimes are saved coalesced (at most once per second, at flush(), at quit and on destruction)
 // because "runtime_statuses" holds every service and changes with every check; incidents, the
 // log, the services, the settings and the Internet runtime are saved at once when they change.
-// Intervals below one second reach the timers as one second.
+// Intervals below one second reach the timers as one second. Each enabled service has one pending
+// next check; all of them wait in one queue behind a single clock timer (a platform timer per
+// service would cost the timer list work per check that grows with the number of services).
 class MonitorEngine : public QObject {
     Q_OBJECT
 public:
