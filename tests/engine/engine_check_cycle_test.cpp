@@ -276,3 +276,29 @@ TEST_F(EngineTest, TheVerdictIsReusedFor3SecondsThenProbedAgain) {
     engine->updateSettings(on); // 3 s old: probed again
     EXPECT_EQ(serviceRefCalls(), calls + 1);
 }
+
+TEST_F(EngineTest, EveryServiceKeepsItsOwnPaceBehindOneTimer) {
+    QList<ServiceConfig> services;
+    for (int i = 0; i < 200; ++i) {
+        ServiceConfig c = service("s" + QString::number(i), 9000 + i);
+        c.intervalSeconds = 1 + i % 3;
+        services.append(c);
+    }
+    storage.saveServices(services);
+    checker->setDefaultResult(FakePortChecker::ok());
+    start();
+    EXPECT_LE(clock->activeTimerCount(), 3); // checks, runtime save; not one per service
+    advance(6'000);
+    EXPECT_EQ(checker->callCount(kHost, 9000), 7); // every 1 s
+    EXPECT_EQ(checker->callCount(kHost, 9001), 4); // every 2 s
+    EXPECT_EQ(checker->callCount(kHost, 9002), 3); // every 3 s
+    ServiceConfig paused = services[0];
+    paused.enabled = false;
+    engine->updateService(paused);
+    engine->deleteService("s1");
+    advance(6'000);
+    EXPECT_EQ(checker->callCount(kHost, 9000), 7);
+    EXPECT_EQ(checker->callCount(kHost, 9001), 4);
+    EXPECT_EQ(checker->callCount(kHost, 9002), 5);
+    EXPECT_EQ(checker->callCount(kHost, 9003), 13);
+}
