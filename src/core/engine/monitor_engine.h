@@ -85,8 +85,9 @@ public:
     ConnectivityMonitor& connectivityMonitor() { return *monitor_; }
     const AppLocalizations& localizations() const { return *texts_; }
 
-    // Storage keys that could not be read at start-up, and the backup keys their text was
-    // copied to ("<key>.unreadable-<ms>"). Empty when everything was readable.
+    // One line per stored key that could not be read at start-up (or on a resume), naming the
+    // backup key its text was kept under ("<key>.unreadable-<ms>"), or the store's error when the
+    // store itself could not be read. Empty when everything was readable.
     QStringList unreadableBackups() const { return unreadableBackups_; }
     // The most recent failed store write while some key is still unsaved; absent once every key
     // that failed has been written successfully again.
