@@ -51,8 +51,7 @@ MonitorEngine::~MonitorEngine() {
     _flushRuntimes();
 }
 
-// --- Start-up
-// -------------------------------------------------------------------------------------
+// --- Start-up ---
 
 void MonitorEngine::init() {
     if (initialised_)
@@ -206,7 +205,7 @@ QCoro::Task<> MonitorEngine::resumeFromBackground() {
     _notify();
 }
 
-// --- Check cycle --------------------------------------------------------------------------------
+// --- Check cycle ---
 
 struct MonitorEngine::CheckSlot {
     QString id;
@@ -457,8 +456,7 @@ ServiceStatus MonitorEngine::_settledStatus(const QString& id) const {
     return status;
 }
 
-// --- Alarms
-// ---------------------------------------------------------------------------------------
+// --- Alarms ---
 
 bool MonitorEngine::alarmActive(const QString& id) const {
     return alarmTimers_.contains(id);
@@ -513,7 +511,7 @@ void MonitorEngine::_stopAlarm(const QString& id) {
     alarmTimers_.remove(id);
 }
 
-// --- Internet watch -----------------------------------------------------------------------------
+// --- Internet watch ---
 
 bool MonitorEngine::_internetWatchWanted() const {
     return settings_.notifyNoInternet || settings_.noInternetIncidents;
@@ -582,7 +580,7 @@ void MonitorEngine::_scheduleInternetCheck() {
     internetTimer_->start(delay, false, [this] { auto check = _runInternetCheck(); });
 }
 
-// --- Editing operations -------------------------------------------------------------------------
+// --- Editing operations ---
 
 void MonitorEngine::addService(const ServiceConfig& config) {
     services_.append(config);
@@ -778,7 +776,7 @@ void MonitorEngine::setLocale(const QString& localeName) {
     texts_ = lookupAppLocalizationsOrEnglish(localeName);
 }
 
-// --- Listeners and notifications ----------------------------------------------------------------
+// --- Listeners and notifications ---
 
 QMetaObject::Connection MonitorEngine::addListener(std::function<void()> listener) {
     return connect(this, &MonitorEngine::changed, this, std::move(listener), Qt::DirectConnection);
@@ -811,7 +809,7 @@ void MonitorEngine::_show(const PendingNotification& notification) {
                                            notification.sound);
 }
 
-// --- Persistence --------------------------------------------------------------------------------
+// --- Persistence ---
 
 void MonitorEngine::_persistRuntime() {
     runtimesDirty_ = true;

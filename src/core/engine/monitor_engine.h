@@ -56,7 +56,7 @@ public:
                   std::shared_ptr<PortChecker> checker, QObject* parent = nullptr);
     ~MonitorEngine() override; // flushes pending runtime writes
 
-    // --- Start-up ------------------------------------------------------------------------------
+    // --- Start-up ---
     // Loads the stored state and starts monitoring, or starts waiting for a background round
     // that is still marked as running. Runs once; later calls return at once.
     void init();
@@ -64,7 +64,7 @@ public:
     // nothing unless deferring. Completes early when a newer resume starts.
     QCoro::Task<> resumeFromBackground();
 
-    // --- Read access for views (do not keep references across changes) --------------------------
+    // --- Read access for views (do not keep references across changes) ---
     const QList<ServiceConfig>& services() const { return services_; }
     const AppSettings& settings() const { return settings_; }
     const QList<Incident>& incidents() const { return incidents_; }
@@ -93,18 +93,16 @@ public:
     // that failed has been written successfully again.
     std::optional<StoreFailure> lastStoreError() const { return lastStoreError_; }
 
-    // --- Listeners -------------------------------------------------------------------------------
+    // --- Listeners ---
     // Same as connecting to changed(); kept for callers that are not QObjects.
     QMetaObject::Connection addListener(std::function<void()> listener);
     void removeListener(const QMetaObject::Connection& connection);
 
-    // --- Alarms
-    // ------------------------------------------------------------------------------------
+    // --- Alarms ---
     bool alarmActive(const QString& id) const;
     void acknowledgeAlarm(const QString& id);
 
-    // --- Editing operations
-    // -------------------------------------------------------------------------
+    // --- Editing operations ---
     void addService(const ServiceConfig& config);
     void updateService(const ServiceConfig& config);
     void deleteService(const QString& id);
