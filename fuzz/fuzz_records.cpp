@@ -48,6 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const JsonReadError&) {
         return 0;
     }
+    // The stored text reads exactly as the library's own parser reads it.
+    const QByteArray utf8 = text.toUtf8();
+    if (value != Json::parse(utf8.constBegin(), utf8.constEnd()))
+        std::abort();
     readAll(value);
     jsonText(value);
     for (const Json& item : decodeJsonList(text))

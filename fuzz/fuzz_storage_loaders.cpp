@@ -9,6 +9,7 @@
 #include <QByteArrayList>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -45,9 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     strict([&] { storage.loadLogs(); });
     strict([&] { storage.loadStatuses(); });
     strict([&] { storage.loadInternetRuntime(); });
-    const auto marker = storage.loadBackgroundRoundStart();
-    storage.backgroundRoundRunning(marker.value_or(0) + 1);
-    storage.backgroundRoundRunning(std::numeric_limits<qint64>::min());
+    // Times around the stored marker, kept inside the 64-bit range.
+    const qint64 marker = storage.loadBackgroundRoundStart().value_or(0);
+    for (const qint64 now :
+         {marker, marker < std::numeric_limits<qint64>::max() ? marker + 1 : marker,
+          std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()})
+        storage.backgroundRoundRunning(now);
 
     LoadReport report;
     try {

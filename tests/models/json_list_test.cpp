@@ -21,6 +21,30 @@ TEST(JsonList, parseRejectsWhatIsNotJson) {
     EXPECT_EQ(parseJsonText(QStringLiteral(" [1] ")), Json::array({1}));
 }
 
+// The stored text reads as the library's own parser reads it: member order, numbers of every
+// kind, and a repeated key keeping its first place with its last value, in a small object and
+// in one large enough to be looked up through an index.
+TEST(JsonList, parseReadsAsTheLibraryParserDoes) {
+    std::string wide = "{";
+    for (int i = 0; i < 40; ++i)
+        wide += "\"k" + std::to_string(39 - i) + "\":" + std::to_string(i) + ",";
+    wide += R"("k3":"again","k39":[true,null],"k3":{"x":1.5,"x":-2}})";
+    const std::string texts[] = {
+        R"({"b":1,"a":2,"b":3})",
+        R"([{"id":"x","n":18446744073709551615,"m":-9223372036854775808,"f":1.5e300}])",
+        R"({"a":{"b":{"c":[1,{"d":"\u00e9"}]}},"e":[],"f":{}})",
+        R"("text")",
+        "7",
+        wide,
+    };
+    for (const std::string& text : texts) {
+        const Json ours = parseJsonText(QString::fromStdString(text));
+        const Json theirs = Json::parse(text);
+        EXPECT_EQ(ours, theirs) << text;
+        EXPECT_EQ(ours.dump(), theirs.dump()) << text;
+    }
+}
+
 TEST(JsonList, deepNestingDoesNotOverflowTheStack) {
     const QString deep = QString(200000, QLatin1Char('[')) + QString(200000, QLatin1Char(']'));
     EXPECT_TRUE(parseJsonText(deep).is_array());

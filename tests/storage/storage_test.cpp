@@ -127,6 +127,27 @@ TEST_F(StorageTest, statusesRoundTripAndEmptyForms) {
     EXPECT_EQ(storage.loadStatuses(), map);
 }
 
+// Many services: the text is the sorted object the encoder writes, and it reads back whole.
+TEST_F(StorageTest, tenThousandStatusesRoundTripAsTheEncoderWritesThem) {
+    QHash<QString, ServiceRuntime> map;
+    for (int i = 0; i < 10000; ++i) {
+        const QString id = QStringLiteral("svc-%1").arg(i * 7919 % 10007);
+        map.insert(id,
+                   ServiceRuntime{static_cast<ServiceStatus>(i % 6), i, i % 3 ? i : 0, i % 2 == 0,
+                                  i % 5 ? std::nullopt : std::optional<QString>(id + "-1")});
+    }
+    map.insert(QStringLiteral("quote\"é"), ServiceRuntime{});
+    storage.saveStatuses(map);
+
+    QStringList ids = map.keys();
+    ids.sort();
+    QStringList members;
+    for (const QString& id : ids)
+        members.append(jsonText(Json(id.toStdString())) + ':' + jsonText(map.value(id).toJson()));
+    EXPECT_EQ(stored(StorageKeys::statuses), '{' + members.join(',') + '}');
+    EXPECT_EQ(storage.loadStatuses(), map);
+}
+
 TEST_F(StorageTest, internetRuntimeRoundTripAndFreshForms) {
     for (const char* text : {"", "[]", "\"x\""}) {
         put(StorageKeys::internetRuntime, text);

@@ -1,14 +1,15 @@
 #include "models/json_list.h"
 
 #include "models/json_error.h"
+#include "models/ordered_json_builder.h"
 
 Json parseJsonText(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
-    try {
-        return Json::parse(utf8.constBegin(), utf8.constEnd());
-    } catch (const Json::exception& e) {
-        throw JsonReadError(std::string("not valid JSON: ") + e.what());
-    }
+    Json value;
+    OrderedJsonBuilder builder(value);
+    if (!Json::sax_parse(utf8.constBegin(), utf8.constEnd(), &builder))
+        throw JsonReadError("not valid JSON: " + builder.error());
+    return value;
 }
 
 QString jsonText(const Json& value) {

@@ -105,8 +105,12 @@ void Storage::saveStatuses(const QHash<QString, ServiceRuntime>& map) {
     QStringList ids = map.keys();
     ids.sort();
     Json object = Json::object();
-    for (const QString& id : ids)
-        object[id.toStdString()] = map.value(id).toJson();
+    // The ids are unique and sorted, so members are appended as they are: the object's own
+    // operator[] would first look for each key among all the members before it.
+    auto& members = object.get_ref<Json::object_t&>();
+    members.reserve(static_cast<std::size_t>(ids.size()));
+    for (const QString& id : std::as_const(ids))
+        members.emplace_back(id.toStdString(), map.value(id).toJson());
     write(*store_, StorageKeys::statuses, jsonText(object));
 }
 
