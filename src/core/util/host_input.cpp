@@ -33,10 +33,24 @@ std::optional<QString> hostOfUrl(const QString& text) {
         if (c.unicode() > 0x7f)
             return std::nullopt;
     }
-    const QString host = url.host(QUrl::FullyEncoded);
+    if (url.host(QUrl::FullyEncoded).isEmpty())
+        return std::nullopt;
+    // The host as written, in lower case: QUrl's own form would rewrite a dotted name that
+    // looks like a short IPv4 address ("1.2.3" becomes "1.2.0.3") and compress IPv6 text.
+    QStringView host = authority;
+    if (host.startsWith(QLatin1Char('['))) {
+        const qsizetype close = host.indexOf(QLatin1Char(']'));
+        if (close < 0)
+            return std::nullopt;
+        host = host.mid(1, close - 1);
+    } else {
+        const qsizetype colon = host.indexOf(QLatin1Char(':'));
+        if (colon >= 0)
+            host = host.left(colon);
+    }
     if (host.isEmpty())
         return std::nullopt;
-    return host;
+    return host.toString().toLower();
 }
 
 bool isIpAddress(const QString& text) {
