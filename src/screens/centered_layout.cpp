@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -35,6 +36,13 @@ CenteredPage::CenteredPage(QWidget* content, Builder builder, int maxWidth, int 
 
 CenteredPage::Builder CenteredPage::viewportInsets(QAbstractScrollArea* area) {
     return [area](const QMargins& insets) {
+        // A scroll area with a content widget pads the widget itself, so the top and bottom
+        // space scrolls with the content. Other scroll areas (item views) keep the insets clear
+        // around their viewport; the scroll bars stay at the edge either way.
+        if (auto* scroll = qobject_cast<QScrollArea*>(area); scroll && scroll->widget()) {
+            scroll->widget()->setContentsMargins(insets);
+            return;
+        }
         static_cast<ScrollAreaAccess*>(area)->setViewportMargins(insets);
     };
 }

@@ -26,7 +26,8 @@ public:
     CenteredPage(QWidget* content, Builder builder, int maxWidth = 720, int top = 0, int bottom = 0,
                  QWidget* parent = nullptr);
 
-    // Insets for a scroll area: its viewport margins stay clear, the scroll bars at the edge.
+    // Insets for a scroll area, its scroll bars staying at the edge: a QScrollArea pads its
+    // content widget (the padding scrolls with it); other scroll areas keep their viewport clear.
     static Builder viewportInsets(class QAbstractScrollArea* area);
     QMargins currentInsets() const { return insets_; }
     QWidget* content() const { return content_; }

@@ -7,4 +7,6 @@ struct NavigationDestination {
     char32_t icon = 0;
     char32_t selectedIcon = 0;
     QString label;
+
+    friend bool operator==(const NavigationDestination&, const NavigationDestination&) = default;
 };

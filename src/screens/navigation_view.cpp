@@ -28,6 +28,9 @@ NavigationItem::NavigationItem(NavigationForm form, QWidget* parent)
 }
 
 void NavigationItem::setDestination(const NavigationDestination& destination) {
+    if (destination == destination_) {
+        return;
+    }
     destination_ = destination;
     setText(destination.label);
     setAccessibleName(destination.label);
@@ -159,6 +162,14 @@ NavigationView::NavigationView(NavigationForm form, QWidget* parent)
 }
 
 void NavigationView::setDestinations(const QList<NavigationDestination>& destinations) {
+    // The shell hands the destinations over on every engine change; the same ones again change
+    // nothing and must not cost a relayout.
+    if (items_.size() == destinations.size()) {
+        for (int i = 0; i < items_.size(); ++i) {
+            items_[i]->setDestination(destinations[i]);
+        }
+        return;
+    }
     while (items_.size() > destinations.size()) {
         delete items_.takeLast();
     }

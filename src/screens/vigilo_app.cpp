@@ -64,13 +64,19 @@ QLocale VigiloApp::systemLocale() const {
     return systemLocale_ ? systemLocale_() : QLocale::system();
 }
 
-void VigiloApp::rebuild() {
+QString VigiloApp::systemPrimaryLocaleName() const {
+    // The first of the user's preferred languages (LANGUAGE before LANG on Linux). The interface
+    // and the tray both take this one, so they never disagree about the language.
     const QLocale system = systemLocale();
-    QStringList preferred = system.uiLanguages();
-    if (preferred.isEmpty() && system.language() != QLocale::C) {
-        preferred = {system.name()};
+    const QStringList preferred = system.uiLanguages();
+    if (!preferred.isEmpty()) {
+        return preferred.first();
     }
-    language_ = resolveUiLanguage(engine_.settings().localeCode, preferred);
+    return system.language() == QLocale::C ? QString() : system.name();
+}
+
+void VigiloApp::rebuild() {
+    language_ = catalogueLanguage(engine_.settings().localeCode, systemPrimaryLocaleName());
     texts_ = lookupAppLocalizations(language_);
     if (window_) {
         window_->setWindowTitle(texts_->appTitle());
@@ -81,7 +87,7 @@ void VigiloApp::rebuild() {
 
 QCoro::Task<> VigiloApp::syncForegroundService(bool force) {
     const std::unique_ptr<AppLocalizations> texts = lookupAppLocalizationsOrEnglish(
-        catalogueLanguage(engine_.settings().localeCode, systemLocale().name()));
+        catalogueLanguage(engine_.settings().localeCode, systemPrimaryLocaleName()));
     try {
         SystemTrayService::instance().updateLabels(texts->trayShowWindow(), texts->trayQuit());
     } catch (...) {

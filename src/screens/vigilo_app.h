@@ -55,6 +55,7 @@ private:
     void applyAppearance(bool dark, bool animate);
     void installToolkitTranslations(const QString& language);
     QLocale systemLocale() const;
+    QString systemPrimaryLocaleName() const;
 
     MonitorEngine& engine_;
     QPointer<QMainWindow> window_;

@@ -2,8 +2,10 @@
 #include "autostart_service.h"
 #include "method_channel.h"
 #include "run_task.h"
+#include <QVariantHash>
 #include <QVariantMap>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -15,6 +17,8 @@ public:
     // What a registration leads to (the system may leave it waiting for approval).
     LoginItemStatus afterRegister = LoginItemStatus::enabled;
     QString failure;
+    // A failure of the system that is not a LoginItemError.
+    bool failOtherwise = false;
     int registerCalls = 0;
     int unregisterCalls = 0;
 
@@ -22,6 +26,8 @@ public:
     LoginItemStatus status() const override { return current; }
     void registerItem() override {
         ++registerCalls;
+        if (failOtherwise)
+            throw std::runtime_error("No space left on device");
         if (!failure.isEmpty())
             throw LoginItemError(failure);
         current = afterRegister;
@@ -76,6 +82,13 @@ TEST(AutoStartChannelHandler, SetEnabledRegistersAndAnswersTheNewStatus) {
     EXPECT_EQ(r.value, QVariant(false));
     EXPECT_EQ(items.unregisterCalls, 1);
 
+    // A map in Qt's other map type is a map all the same.
+    r = handleAutoStartCall(items, QStringLiteral("setEnabled"),
+                            QVariantHash{{QStringLiteral("enabled"), true}});
+    ASSERT_EQ(r.kind, MethodResult::Kind::success);
+    EXPECT_EQ(r.value, QVariant(true));
+    EXPECT_EQ(items.registerCalls, 2);
+
     // Accepted but waiting for approval is no error, and not enabled.
     items.afterRegister = LoginItemStatus::requiresApproval;
     r = handleAutoStartCall(items, QStringLiteral("setEnabled"), enabledArg(true));
@@ -114,6 +127,12 @@ TEST(AutoStartChannelHandler, BackendFailureIsAutostartFailedWithItsMessage) {
         EXPECT_EQ(r.errorMessage, QStringLiteral("Permission denied"));
         EXPECT_FALSE(r.errorDetails.isValid());
     }
+    items.failOtherwise = true;
+    const MethodResult r =
+        handleAutoStartCall(items, QStringLiteral("setEnabled"), enabledArg(true));
+    ASSERT_EQ(r.kind, MethodResult::Kind::error);
+    EXPECT_EQ(r.errorCode, QStringLiteral("autostart_failed"));
+    EXPECT_EQ(r.errorMessage, QStringLiteral("No space left on device"));
 }
 
 TEST(AutoStartChannelHandler, UnsupportedSystemAnswersEveryMethodWithTheVersionError) {

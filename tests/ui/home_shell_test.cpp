@@ -5,6 +5,7 @@
 #include "placeholder_page.h"
 #include "ui_engine.h"
 #include <QListWidget>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <gtest/gtest.h>
@@ -73,6 +74,32 @@ TEST(Layout, CenteredPageHandsTheBuilderItsInsets) {
     QCoreApplication::processEvents();
     EXPECT_EQ(seen, QMargins(16, 0, 16, 16));
     EXPECT_EQ(content->geometry(), page.rect());
+}
+
+TEST(Layout, ScrollAreaInsetsPadTheScrolledContentAndKeepTheBarAtTheEdge) {
+    auto* area = new QScrollArea();
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    auto* content = new QWidget();
+    content->setMinimumHeight(2000);
+    area->setWidget(content);
+    CenteredPage page(area, CenteredPage::viewportInsets(area), 720, 16, 24);
+    page.resize(1000, 400);
+    page.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(content->contentsMargins(), QMargins(140, 16, 140, 24));
+    EXPECT_EQ(area->viewport()->width() + area->verticalScrollBar()->width(), 1000);
+    const QScrollBar* bar = area->verticalScrollBar();
+    EXPECT_EQ(bar->mapTo(area, QPoint(bar->width() - 1, 0)).x(), 999);
+
+    // An item view keeps its viewport clear instead.
+    auto* list = new QListWidget();
+    list->setFrameShape(QFrame::NoFrame);
+    CenteredPage listPage(list, CenteredPage::viewportInsets(list), 880, 0, 16);
+    listPage.resize(1200, 400);
+    listPage.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->viewport()->geometry().left(), 160);
 }
 
 TEST_F(HomeShellTest, NavigationFormFollowsTheWidth) {

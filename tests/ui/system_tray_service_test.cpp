@@ -94,3 +94,17 @@ TEST_F(TrayServiceTest, UnknownMenuKeysDoNothing) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(exits.empty());
 }
+
+TEST_F(TrayServiceTest, TheStandardQuitShortcutRunsTheQuitSequence) {
+    QAction* shortcut = nullptr;
+    for (QAction* action : window->actions()) {
+        if (action->shortcut() == QKeySequence(QKeySequence::Quit)) {
+            shortcut = action;
+        }
+    }
+    ASSERT_NE(shortcut, nullptr);
+    shortcut->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(exits, std::vector<int>{0});
+}

@@ -13,9 +13,12 @@ MethodResult handleAutoStartCall(LoginItemBackend& backend, const QString& metho
         return MethodResult::success(backend.status() == LoginItemStatus::enabled);
     }
     if (method == QStringLiteral("setEnabled")) {
-        const QVariantMap map = arguments.toMap();
-        const QVariant enabled = map.value(QStringLiteral("enabled"));
-        if (arguments.typeId() != QMetaType::QVariantMap || enabled.typeId() != QMetaType::Bool) {
+        // A map from text to values, whichever of Qt's two map types carries it.
+        const bool isMap = arguments.typeId() == QMetaType::QVariantMap ||
+                           arguments.typeId() == QMetaType::QVariantHash;
+        const QVariant enabled =
+            isMap ? arguments.toMap().value(QStringLiteral("enabled")) : QVariant();
+        if (enabled.typeId() != QMetaType::Bool) {
             return MethodResult::error(QStringLiteral("invalid_arguments"),
                                        QStringLiteral("The enabled argument is required."));
         }
@@ -27,6 +30,10 @@ MethodResult handleAutoStartCall(LoginItemBackend& backend, const QString& metho
             }
         } catch (const LoginItemError& error) {
             return MethodResult::error(QStringLiteral("autostart_failed"), error.message);
+        } catch (const std::exception& error) {
+            // Any other failure of the login-item service is a failed change all the same.
+            return MethodResult::error(QStringLiteral("autostart_failed"),
+                                       QString::fromLocal8Bit(error.what()));
         }
         return MethodResult::success(backend.status() == LoginItemStatus::enabled);
     }

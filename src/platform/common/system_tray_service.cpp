@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QIcon>
+#include <QKeySequence>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QWidget>
@@ -34,6 +35,14 @@ void SystemTrayService::init(QWidget* window) {
     preventClose_ = true;
     window->setMinimumSize(kMinimumWidth, kMinimumHeight);
     window->installEventFilter(this);
+    // The desktop's standard quit shortcut (Ctrl+Q) runs the same quit sequence as the tray.
+    auto* quitShortcut = new QAction(window);
+    quitShortcut->setObjectName(QStringLiteral("QuitShortcut"));
+    quitShortcut->setShortcut(QKeySequence::Quit);
+    quitShortcut->setShortcutContext(Qt::WindowShortcut);
+    connect(quitShortcut, &QAction::triggered, this, &SystemTrayService::quit,
+            Qt::QueuedConnection);
+    window->addAction(quitShortcut);
 
     menu_ = std::make_unique<QMenu>();
     tray_ = std::make_unique<QSystemTrayIcon>();

@@ -30,7 +30,8 @@ public:
 
     static SystemTrayService& instance();
 
-    // Takes control of the main window: prevent-close, minimum size, tray icon and menu.
+    // Takes control of the main window: prevent-close, minimum size, the quit shortcut, tray
+    // icon and menu.
     void init(QWidget* window);
     // Rebuilds the menu when either label changed.
     void updateLabels(const QString& showLabel, const QString& quitLabel);
