@@ -224,9 +224,12 @@ TEST_F(DesktopProgramTest, QuitFromTheRightClickMenuEndsWithStatusZeroAfterSavin
     EXPECT_TRUE(statuses->contains("\"up\"")) << statuses->toStdString();
 }
 
-TEST_F(DesktopProgramTest, TerminateAndInterruptEndWithStatusZero) {
+TEST_F(DesktopProgramTest, TerminateAndInterruptEndWithStatusZeroAfterSaving) {
     for (const bool interrupt : {false, true}) {
-        QProcess* program = launch(dataHome());
+        // A store of its own each time, so the saved status is this run's.
+        const QString data = root.path() + (interrupt ? "/int" : "/term");
+        seedStore(data);
+        QProcess* program = launch(data);
         ASSERT_TRUE(waitForMainWindow());
         ASSERT_TRUE(waitForChecks(monitored.accepted + 1));
         if (interrupt) {
@@ -235,7 +238,22 @@ TEST_F(DesktopProgramTest, TerminateAndInterruptEndWithStatusZero) {
             program->terminate();
         }
         EXPECT_TRUE(exitsWithZero(program)) << (interrupt ? "SIGINT" : "SIGTERM");
+        SqliteKeyValueStore store(data + "/vigilo/vigilo.db");
+        const auto statuses = store.getString("runtime_statuses");
+        ASSERT_TRUE(statuses);
+        EXPECT_TRUE(statuses->contains("\"up\"")) << statuses->toStdString();
     }
+}
+
+TEST_F(DesktopProgramTest, TheStandardQuitShortcutEndsWithStatusZero) {
+    QProcess* program = launch(dataHome());
+    const auto window = waitForMainWindow();
+    ASSERT_TRUE(window);
+    // No window manager here: give the window the keyboard as a click on it would.
+    xdotool({"windowfocus", "--sync", QString::number(*window)});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return x11.inputFocus() == *window; }, kWaitMs));
+    xdotool({"key", "ctrl+q"});
+    EXPECT_TRUE(exitsWithZero(program));
 }
 
 TEST_F(DesktopProgramTest, SecondLaunchRaisesTheFirstAndEnds) {
