@@ -99,6 +99,24 @@ TEST(TcpPortChecker, ConnectsToAListenerAndReportsLatency) {
     }
 }
 
+// The parsed address of a literal host is kept between checks; each check still goes to its
+// own port.
+TEST(TcpPortChecker, SameLiteralHostOnOpenAndClosedPortsInTurn) {
+    LoopbackFarm farm(2);
+    ASSERT_TRUE(farm.ok());
+    TcpPortChecker checker(systemClock());
+    const int closed = closedLoopbackPort();
+    const std::pair<int, bool> cases[] = {{farm.ports()[0], true},
+                                          {closed, false},
+                                          {farm.ports()[1], true},
+                                          {closed, false},
+                                          {farm.ports()[0], true}};
+    for (const auto& [port, open] : cases) {
+        const CheckResult r = checkNow(checker, QStringLiteral("127.0.0.1"), port, kLongTimeoutMs);
+        EXPECT_EQ(r.ok, open) << port;
+    }
+}
+
 TEST(TcpPortChecker, RefusedAndInvalidPortsAnswerAtOnce) {
     TcpPortChecker checker(systemClock());
     const int closed = closedLoopbackPort();

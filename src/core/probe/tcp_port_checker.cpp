@@ -2,6 +2,7 @@
 
 #include "probe/open_file_limit.h"
 #include "probe/probe_reactor.h"
+#include <QHash>
 #include <QNetworkInterface>
 #include <QVarLengthArray>
 #include <cerrno>
@@ -20,6 +21,7 @@ namespace {
 constexpr qint64 kMaxLocalWaitNs = 30'000'000'000;
 constexpr qint64 kFirstBackoffNs = 5'000'000;
 constexpr qint64 kMaxBackoffNs = 200'000'000;
+constexpr qsizetype kMaxParsedHosts = 65'536;
 
 // Errors that say this machine is out of something, not that the service failed.
 bool isLocalShortage(int error) {
@@ -41,6 +43,14 @@ struct SocketAddress {
     sockaddr_storage storage{};
     socklen_t length = 0;
     int family = AF_UNSPEC;
+
+    void setPort(int port) {
+        const auto net = htons(static_cast<quint16>(port));
+        if (family == AF_INET)
+            reinterpret_cast<sockaddr_in*>(&storage)->sin_port = net;
+        else if (family == AF_INET6)
+            reinterpret_cast<sockaddr_in6*>(&storage)->sin6_port = net;
+    }
 };
 
 std::optional<SocketAddress> socketAddressOf(const QHostAddress& address, int port) {
@@ -114,6 +124,28 @@ struct TcpPortChecker::Shared {
     std::shared_ptr<Clock> clock;
     std::shared_ptr<ProbeReactor> reactor;
     quint64 localRetries = 0;
+    // Hosts already parsed: the socket address of a literal (port 0), or nothing for a name.
+    // Parsing "127.0.0.1" with QHostAddress costs more than the rest of a check's own work, and
+    // a service is checked with the same host again and again. Scoped IPv6 literals are not
+    // kept (their interface may come and go); the table is emptied should it grow large.
+    QHash<QString, std::optional<SocketAddress>> parsedHosts;
+
+    // The socket address (port 0) of a literal host, nothing for a name to resolve.
+    std::optional<SocketAddress> literalAddress(const QString& host) {
+        auto found = parsedHosts.constFind(host);
+        if (found != parsedHosts.cend())
+            return *found;
+        QHostAddress literal;
+        std::optional<SocketAddress> parsed;
+        if (literal.setAddress(host))
+            parsed = socketAddressOf(literal, 0);
+        if (literal.scopeId().isEmpty()) {
+            if (parsedHosts.size() >= kMaxParsedHosts)
+                parsedHosts.clear();
+            parsedHosts.insert(host, parsed);
+        }
+        return parsed;
+    }
 };
 
 namespace {
@@ -183,8 +215,8 @@ QCoro::Task<CheckResult> TcpPortChecker::run(std::shared_ptr<Shared> d, QString 
     co_await reactor->acquireSlot(); // waiting for a slot is not part of the attempt
     const SlotGuard slot{*reactor};
 
-    QHostAddress literal;
-    const bool isLiteral = literal.setAddress(host);
+    const std::optional<SocketAddress> literal = d->literalAddress(host);
+    const bool isLiteral = literal.has_value();
     if (!isLiteral)
         co_await reactor->acquireLookupSlot(); // likewise, queueing for the resolver is not
 
@@ -193,9 +225,10 @@ QCoro::Task<CheckResult> TcpPortChecker::run(std::shared_ptr<Shared> d, QString 
     qint64 localWaitNs = 0;
     qint64 backoffNs = kFirstBackoffNs;
 
-    QList<QHostAddress> addresses;
+    QVarLengthArray<SocketAddress, 2> targets; // no allocation for the usual one or two
     if (isLiteral) {
-        addresses << literal;
+        targets.push_back(*literal);
+        targets.back().setPort(port);
     } else {
         const ProbeReactor::LookupResult found = co_await reactor->lookup(host, deadlineNs);
         reactor->releaseLookupSlot();
@@ -203,13 +236,10 @@ QCoro::Task<CheckResult> TcpPortChecker::run(std::shared_ptr<Shared> d, QString 
             co_return CheckResult::failed(CheckFailure::refused);
         if (found.outcome != ProbeReactor::Outcome::ready)
             co_return CheckResult::failed(CheckFailure::dnsFailure);
-        addresses = found.addresses;
+        for (const QHostAddress& address : found.addresses)
+            if (const std::optional<SocketAddress> target = socketAddressOf(address, port))
+                targets.push_back(*target);
     }
-
-    QVarLengthArray<SocketAddress, 2> targets; // no allocation for the usual one or two
-    for (const QHostAddress& address : addresses)
-        if (const std::optional<SocketAddress> target = socketAddressOf(address, port))
-            targets.push_back(*target);
 
     // One pass over the addresses in order. An address that failed for want of something on
     // this machine is tried again after a pause, once the others had their turn; the pause
