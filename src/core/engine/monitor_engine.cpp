@@ -95,6 +95,7 @@ bool MonitorEngine::_backgroundRoundRunning() {
 }
 
 void MonitorEngine::_loadMonitoringState(bool persistRepairs) {
+    _flushRuntimes(); // a pending runtime change would otherwise be replaced by the stored one
     LoadReport report;
     const qint64 now = clock_->nowMs();
     QHash<QString, ServiceRuntime> stored;
@@ -813,6 +814,10 @@ void MonitorEngine::_show(const PendingNotification& notification) {
 
 void MonitorEngine::_persistRuntime() {
     runtimesDirty_ = true;
+    // While deferring, the end of the background round reloads the runtimes from the store,
+    // possibly within the coalescing period: a change must be stored at once to survive that.
+    if (deferring_)
+        _flushRuntimes();
     _armFlushTimer();
 }
 

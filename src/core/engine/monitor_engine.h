@@ -43,7 +43,8 @@ struct StoreFailure {
 // Storage writes never throw out of the engine: a failed write leaves the in-memory change in
 // place, is remembered (lastStoreError) and the operation carries on, so monitoring never stops;
 // keys whose write failed are written again every second until the store takes them.
-// Runtimes are saved coalesced (at most once per second, at flush(), at quit and on destruction)
+// Runtimes are saved coalesced (at most once per second, at flush(), at quit, on destruction, and
+// at once while deferring or before the stored state is reloaded)
 // because "runtime_statuses" holds every service and changes with every check; incidents, the
 // log, the services, the settings and the Internet runtime are saved at once when they change.
 // Intervals below one second reach the timers as one second. Each enabled service has one pending
