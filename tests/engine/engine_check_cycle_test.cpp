@@ -302,3 +302,21 @@ TEST_F(EngineTest, EveryServiceKeepsItsOwnPaceBehindOneTimer) {
     EXPECT_EQ(checker->callCount(kHost, 9002), 5);
     EXPECT_EQ(checker->callCount(kHost, 9003), 13);
 }
+
+TEST_F(EngineTest, AThrowingListenerNeverLeavesACheckStuck) {
+    storage.saveServices({service("a", 6001)});
+    setService(6001, true);
+    checker->setDelayMs(100);
+    int calls = 0;
+    engine = std::make_unique<MonitorEngine>(store, clock, checker);
+    engine->addListener([&] {
+        ++calls;
+        throw std::runtime_error("listener failed");
+    });
+    EXPECT_NO_THROW(engine->init());
+    clock->runDue();
+    advance(200);
+    EXPECT_FALSE(engine->checkInFlight("a"));
+    EXPECT_EQ(status("a"), ServiceStatus::up);
+    EXPECT_GT(calls, 1);
+}

@@ -787,12 +787,14 @@ void MonitorEngine::removeListener(const QMetaObject::Connection& connection) {
     disconnect(connection);
 }
 
+// A listener's exception stops here: it must not cut an engine operation (or a check) short
+// and leave its state half changed.
 void MonitorEngine::_notify() {
-    if (storeErrorPending_) {
-        storeErrorPending_ = false;
-        emit storeErrorChanged();
+    _emitPendingStoreError();
+    try {
+        emit changed();
+    } catch (...) {
     }
-    emit changed();
 }
 
 void MonitorEngine::_rebuildServiceIndex() {
@@ -876,7 +878,10 @@ void MonitorEngine::flush() {
 void MonitorEngine::_emitPendingStoreError() {
     if (storeErrorPending_) {
         storeErrorPending_ = false;
-        emit storeErrorChanged();
+        try {
+            emit storeErrorChanged();
+        } catch (...) {
+        }
     }
 }
 

@@ -38,7 +38,8 @@ struct StoreFailure {
 
 // The single owner of the services, their runtimes, the incidents, the event log, the settings,
 // the Internet runtime and every timer. Views read it and call its operations; every change ends
-// with changed(), delivered synchronously to the listeners in the order they connected.
+// with changed(), delivered synchronously to the listeners in the order they connected. A listener
+// that throws ends that delivery; the engine swallows the exception and carries on.
 //
 // Storage writes never throw out of the engine: a failed write leaves the in-memory change in
 // place, is remembered (lastStoreError) and the operation carries on, so monitoring never stops;
