@@ -38,6 +38,17 @@ TEST(RuntimeStatusesText, MatchesStorageTextThroughChangesAdditionsAndRemovals) 
     map.remove("svc-0");
     map.insert("new", ServiceRuntime{});
     EXPECT_EQ(text.build(map), storageText(map));
+
+    // The same keys walked in another order (another capacity), one runtime changed.
+    QHash<QString, ServiceRuntime> rehashed;
+    rehashed.reserve(1000);
+    const QList<QString> keys = map.keys();
+    for (auto key = keys.crbegin(); key != keys.crend(); ++key)
+        rehashed.insert(*key, map.value(*key));
+    rehashed["svc-5"].latencyMs = 77;
+    EXPECT_EQ(text.build(rehashed), storageText(rehashed));
+    map = rehashed;
+    EXPECT_EQ(text.build(map), storageText(map));
     EXPECT_EQ(Storage(std::make_shared<MemoryStore>()).loadStatuses().size(), 0);
 
     // The text reads back as the map.

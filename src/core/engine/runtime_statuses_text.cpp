@@ -1,30 +1,33 @@
 #include "engine/runtime_statuses_text.h"
 
 #include "models/json_list.h"
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <string_view>
 
 namespace {
 
-// A JSON string as the encoder writes it; plain printable ASCII (ids, incident ids) is copied
-// directly, anything else goes through the JSON encoder.
-void appendJsonString(QString& out, const QString& text) {
+// A JSON string as the encoder writes it, in UTF-8; plain printable ASCII (ids, incident ids) is
+// copied directly, anything else goes through the JSON encoder.
+void appendJsonString(std::string& out, const QString& text) {
+    const size_t from = out.size();
+    out.push_back('"');
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u < 0x20 || u > 0x7E || u == u'"' || u == u'\\') {
-            out += jsonText(Json(text.toStdString()));
+            out.resize(from);
+            // As jsonText writes it: a stray surrogate must not stop a save.
+            out += Json(text.toStdString()).dump(-1, ' ', false, Json::error_handler_t::replace);
             return;
         }
+        out.push_back(static_cast<char>(u));
     }
-    out += QLatin1Char('"');
-    out += text;
-    out += QLatin1Char('"');
+    out.push_back('"');
 }
 
-// "id":{...} with the keys of ServiceRuntime::toJson, in its order and compact form. Everything
-// but the two texts is ASCII and short, so it is put together in a small buffer first.
-QString fragmentOf(const QString& id, const ServiceRuntime& runtime) {
+// Appends "id":{...} with the keys of ServiceRuntime::toJson, in its order and compact form.
+void appendFragment(std::string& out, const std::string& idJson, const ServiceRuntime& runtime) {
     char buffer[192];
     char* p = buffer;
     char* const end = buffer + sizeof buffer;
@@ -47,70 +50,99 @@ QString fragmentOf(const QString& id, const ServiceRuntime& runtime) {
     put(runtime.alarmAcknowledged ? ",\"alarmAcknowledged\":true" : ",\"alarmAcknowledged\":false");
     put(",\"openIncidentId\":");
 
-    QString out;
-    out.reserve(id.size() + (p - buffer) + 48);
-    appendJsonString(out, id);
-    out += QLatin1String(buffer, p - buffer);
+    out += idJson;
+    out.append(buffer, static_cast<size_t>(p - buffer));
     if (runtime.openIncidentId)
         appendJsonString(out, *runtime.openIncidentId);
     else
-        out += QLatin1String("null");
-    out += QLatin1Char('}');
-    return out;
+        out += "null";
+    out.push_back('}');
+}
+
+// Keys copied from the map share its text, so the usual test is one pointer comparison.
+bool sameKey(const QString& a, const QString& b) {
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
 }
 
 } // namespace
 
+RuntimeStatusesText::Entry RuntimeStatusesText::newEntry(const QString& id) {
+    Entry entry;
+    entry.id = id;
+    appendJsonString(entry.idJson, id);
+    return entry;
+}
+
 void RuntimeStatusesText::rebuildOrder(const QHash<QString, ServiceRuntime>& runtimes) {
-    QStringList ids = runtimes.keys();
-    ids.sort();
-    QHash<QString, qsizetype> oldIndex;
-    oldIndex.swap(index_);
-    QList<Entry> old;
+    // Keys with their walking position, sorted by key.
+    std::vector<std::pair<QString, qsizetype>> keys;
+    keys.reserve(static_cast<size_t>(runtimes.size()));
+    qsizetype position = 0;
+    for (auto it = runtimes.cbegin(); it != runtimes.cend(); ++it)
+        keys.emplace_back(it.key(), position++);
+    std::sort(keys.begin(), keys.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    // Both lists are in id order: entries still present keep their encoded text.
+    std::vector<Entry> old;
     old.swap(entries_);
-    entries_.reserve(ids.size());
-    index_.reserve(ids.size());
-    for (const QString& id : std::as_const(ids)) {
-        auto it = oldIndex.constFind(id);
-        if (it != oldIndex.cend())
-            entries_.append(std::move(old[*it]));
+    entries_.reserve(keys.size());
+    order_.assign(keys.size(), 0);
+    auto kept = old.begin();
+    for (const auto& [id, walked] : keys) {
+        while (kept != old.end() && kept->id < id)
+            ++kept;
+        if (kept != old.end() && kept->id == id)
+            entries_.push_back(std::move(*kept++));
         else
-            entries_.append(Entry{id, ServiceRuntime{}, QString()}); // encoded below
-        index_.insert(id, entries_.size() - 1);
+            entries_.push_back(newEntry(id));
+        order_[static_cast<size_t>(walked)] = static_cast<qsizetype>(entries_.size()) - 1;
     }
 }
 
 QString RuntimeStatusesText::build(const QHash<QString, ServiceRuntime>& runtimes) {
-    // Re-encodes what changed; false when an id is new (the order must be rebuilt first).
-    auto refresh = [&] {
-        for (auto it = runtimes.cbegin(); it != runtimes.cend(); ++it) {
-            auto position = index_.constFind(it.key());
-            if (position == index_.cend())
+    // Where each runtime of the map goes; the order is rebuilt when the keys or their walking
+    // order changed.
+    auto collect = [&] {
+        if (static_cast<size_t>(runtimes.size()) != entries_.size())
+            return false;
+        values_.resize(entries_.size());
+        size_t walked = 0;
+        for (auto it = runtimes.cbegin(); it != runtimes.cend(); ++it, ++walked) {
+            const qsizetype position = order_[walked];
+            if (!sameKey(entries_[static_cast<size_t>(position)].id, it.key()))
                 return false;
-            Entry& entry = entries_[*position];
-            if (entry.fragment.isEmpty() || !(entry.runtime == it.value())) {
-                entry.runtime = it.value();
-                entry.fragment = fragmentOf(it.key(), it.value());
-            }
+            values_[static_cast<size_t>(position)] = &it.value();
         }
         return true;
     };
-    if (runtimes.size() != index_.size() || !refresh()) {
+    if (!collect()) {
         rebuildOrder(runtimes);
-        refresh();
+        collect();
     }
 
-    qsizetype length = 2;
-    for (const Entry& entry : std::as_const(entries_))
-        length += entry.fragment.size() + 1;
-    QString text;
-    text.reserve(length);
-    text += QLatin1Char('{');
-    for (qsizetype i = 0; i < entries_.size(); ++i) {
+    // Fragments of unchanged runtimes are copied from the previous text; both buffers keep
+    // their capacity from save to save.
+    std::string& text = next_;
+    text.clear();
+    text.reserve(text_.size() + text_.size() / 8 + 256);
+    text.push_back('{');
+    for (size_t i = 0; i < entries_.size(); ++i) {
         if (i > 0)
-            text += QLatin1Char(',');
-        text += entries_[i].fragment;
+            text.push_back(',');
+        Entry& entry = entries_[i];
+        const ServiceRuntime& runtime = *values_[i];
+        const size_t from = text.size();
+        if (entry.length != kNotEncoded && entry.runtime == runtime) {
+            text.append(text_, entry.from, entry.length);
+        } else {
+            entry.runtime = runtime;
+            appendFragment(text, entry.idJson, runtime);
+        }
+        entry.from = from;
+        entry.length = text.size() - from;
     }
-    text += QLatin1Char('}');
-    return text;
+    text.push_back('}');
+    text_.swap(next_);
+    return QString::fromUtf8(text_.data(), static_cast<qsizetype>(text_.size()));
 }
