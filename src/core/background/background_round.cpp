@@ -62,8 +62,15 @@ struct Round {
     }
 };
 
-QCoro::Task<> show(const PendingNotification& n) {
+QCoro::Task<bool> shown(PendingNotification n) {
     co_await NotificationService::show(n.key, n.title, n.body, n.sound);
+    co_return true;
+}
+
+// Waits for the notification no longer than the round has left: a hung notification server must
+// not keep the round, and its writes, going past the deadline.
+QCoro::Task<> show(Round& round, PendingNotification n) {
+    co_await awaitWithin(round.clock, round._timeLeft(), shown(std::move(n)));
 }
 
 QCoro::Task<> checkService(Round& round, ServiceConfig config) {
@@ -113,16 +120,16 @@ QCoro::Task<> checkService(Round& round, ServiceConfig config) {
     switch (event) {
     case OutageEvent::started:
         if (config.notify)
-            co_await show(serviceDownNotification(*round.texts, config));
+            co_await show(round, serviceDownNotification(*round.texts, config));
         break;
     case OutageEvent::ongoing:
         // No repeat timer out here: every round repeats an unacknowledged alarm.
         if (config.notify && config.repeatAlarm && !acknowledged)
-            co_await show(serviceDownNotification(*round.texts, config));
+            co_await show(round, serviceDownNotification(*round.texts, config));
         break;
     case OutageEvent::recovered:
         if (config.notify)
-            co_await show(serviceBackNotification(*round.texts, config));
+            co_await show(round, serviceBackNotification(*round.texts, config));
         break;
     case OutageEvent::none:
         break;
@@ -219,7 +226,7 @@ QCoro::Task<BackgroundRoundSummary> _checkRound(Storage& storage, Clock& clock,
             round.dirty = true;
             round.save();
             if (outcome.notification)
-                co_await show(*outcome.notification);
+                co_await show(round, *outcome.notification);
         }
     }
     if (round.dirty)
