@@ -15,6 +15,10 @@
 
 namespace {
 
+qint64 steadyMs(const Clock& clock) {
+    return clock.steadyNs() / 1'000'000;
+}
+
 // The round's own copies of the stored state and its round-local values. Service checks run
 // concurrently and share it; it changes only between waits.
 struct Round {
@@ -24,7 +28,7 @@ struct Round {
     Storage& storage;
     Clock& clock;
     ConnectivityMonitor& monitor;
-    qint64 deadlineMs = 0;
+    qint64 deadlineMs = 0; // on the steady clock: a change of the system time must not move it
 
     AppSettings settings;
     QList<ServiceConfig> services;
@@ -37,7 +41,7 @@ struct Round {
     std::optional<InternetVerdict> bestVerdict;
     BackgroundRoundSummary summary;
 
-    qint64 _timeLeft() const { return std::max<qint64>(0, deadlineMs - clock.nowMs()); }
+    qint64 _timeLeft() const { return std::max<qint64>(0, deadlineMs - steadyMs(clock)); }
 
     void appendLog(const LogEntry& entry) {
         logs.append(entry);
@@ -253,7 +257,7 @@ QCoro::Task<BackgroundRoundResult> runBackgroundCheckRound(std::shared_ptr<KeyVa
     BackgroundRoundSummary summary;
     {
         ConnectivityMonitor monitor(clock, checker);
-        const qint64 deadlineMs = clock->nowMs() + kBackgroundRoundDeadlineMs;
+        const qint64 deadlineMs = steadyMs(*clock) + kBackgroundRoundDeadlineMs;
         try {
             summary = co_await _checkRound(storage, *clock, monitor, deadlineMs, systemLocaleName);
         } catch (...) {

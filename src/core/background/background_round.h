@@ -43,8 +43,8 @@ QCoro::Task<BackgroundRoundResult> runBackgroundCheckRound(std::shared_ptr<KeyVa
                                                            std::shared_ptr<PortChecker> checker,
                                                            QString systemLocaleName);
 
-// The round proper, given the deadline (wall-clock ms) and a fresh monitor. Throws on storage
-// failures (StoreError, JsonReadError).
+// The round proper, given the deadline (steady-clock ms, Clock::steadyNs() / 1e6) and a fresh
+// monitor. Throws on storage failures (StoreError, JsonReadError).
 QCoro::Task<BackgroundRoundSummary> _checkRound(Storage& storage, Clock& clock,
                                                 ConnectivityMonitor& monitor, qint64 deadlineMs,
                                                 QString systemLocaleName);
