@@ -120,6 +120,17 @@ TEST(OutageRules, AReferenceToAnEndedOrMissingIncidentIsCleared) {
     EXPECT_EQ(openIncidentOf(runtime, incidents), nullptr);
 }
 
+TEST(OutageRules, LookingUpInAConstListNeitherCopiesNorChangesIt) {
+    QList<Incident> incidents{openIncident("s1", 10), openIncident("s2", 20)};
+    const QList<Incident> shared = incidents; // both share one buffer until one is written
+    ServiceRuntime runtime;
+    runtime.openIncidentId = shared[1].id;
+    const Incident* found = openIncidentOf(runtime, shared);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found, &shared[1]);
+    EXPECT_EQ(shared.constData(), std::as_const(incidents).constData());
+}
+
 TEST(OutageRules, PauseClosesTheOpenIncidentWithItsDuration) {
     QList<Incident> incidents{openIncident("s1", kNow - 90'999)};
     ServiceRuntime runtime;

@@ -23,18 +23,23 @@ bool mayStillBeDown(ServiceStatus status) {
 
 } // namespace
 
-Incident* openIncidentOf(const ServiceRuntime& runtime, QList<Incident>& incidents) {
+const Incident* openIncidentOf(const ServiceRuntime& runtime, const QList<Incident>& incidents) {
     if (!runtime.openIncidentId)
         return nullptr;
-    for (Incident& incident : incidents) {
+    for (const Incident& incident : incidents) {
         if (incident.id == *runtime.openIncidentId)
             return incident.isOpen() ? &incident : nullptr;
     }
     return nullptr;
 }
 
-const Incident* openIncidentOf(const ServiceRuntime& runtime, const QList<Incident>& incidents) {
-    return openIncidentOf(runtime, const_cast<QList<Incident>&>(incidents));
+Incident* openIncidentOf(const ServiceRuntime& runtime, QList<Incident>& incidents) {
+    const Incident* found = openIncidentOf(runtime, std::as_const(incidents));
+    if (!found)
+        return nullptr;
+    // The position is taken before data() detaches a shared list and moves its buffer.
+    const qsizetype position = found - std::as_const(incidents).constData();
+    return incidents.data() + position;
 }
 
 OutageEvent applyServiceResult(QList<Incident>& incidents, const LogAppender& log,
