@@ -103,7 +103,7 @@ TEST_F(RoundTest, RepeatAndNotifyOptionsAreHonoured) {
         notes->clear();
         NotificationService::setBackend(notes);
         store->values.clear();
-        storage.saveSettings(settings());
+        storage.saveSettings(testSettings());
         ServiceConfig s = service("a", 81);
         s.notify = c.notify;
         s.repeatAlarm = c.repeat;
@@ -154,7 +154,7 @@ TEST_F(RoundTest, ACheckStillPendingAtTheDeadlineLeavesItsServiceUntouched) {
 }
 
 TEST_F(RoundTest, TheRoundsOwnVerdictIsBoundedByTheDeadlineToo) {
-    AppSettings s = settings();
+    AppSettings s = testSettings();
     s.notifyNoInternet = true;
     storage.saveSettings(s);
     checker->setDelayMs(kHost, kRefA, 60'000);
@@ -190,7 +190,7 @@ TEST_F(RoundTest, AnUnreadableStoreFailsTheRoundAndLosesNothing) {
                               StorageKeys::statuses,  StorageKeys::internetRuntime};
     for (const QString& key : keys) {
         store->values.clear();
-        storage.saveSettings(settings());
+        storage.saveSettings(testSettings());
         storage.saveServices({service("a", 81)});
         store->values.insert(key, "{broken");
         const auto before = store->values;
@@ -219,7 +219,7 @@ TEST_F(RoundTest, AnUnresolvableHostIsRecordedAndTheRoundEnds) {
 }
 
 TEST_F(RoundTest, InternetLossAndReturnAreAppliedToTheRoundsCopies) {
-    AppSettings s = settings();
+    AppSettings s = testSettings();
     s.notifyNoInternet = true;
     s.noInternetIncidents = true;
     storage.saveSettings(s);
@@ -279,7 +279,7 @@ TEST_F(RoundTest, NotificationTextsFollowTheChosenThenTheSystemLanguage) {
     for (const Case& c : cases) {
         store->values.clear();
         notes->clear();
-        AppSettings s = settings();
+        AppSettings s = testSettings();
         s.localeCode = c.localeCode;
         storage.saveSettings(s);
         storage.saveServices({service("a", 81, "Mail")});

@@ -5,6 +5,7 @@
 #include "fake_port_checker.h"
 #include "notify/notification_service.h"
 #include "recording_notification_backend.h"
+#include "scripted_network.h"
 #include "storage/storage.h"
 #include "task_result.h"
 #include <QHash>
@@ -39,41 +40,15 @@ public:
 
 // Virtual time, a scripted checker whose two reference servers answer, a memory store and a
 // recording notification backend.
-class RoundTest : public ::testing::Test {
+class RoundTest : public ::testing::Test, public ScriptedNetwork {
 protected:
-    static constexpr const char* kHost = "127.0.0.1";
-    static constexpr int kRefA = 5301;
-    static constexpr int kRefB = 5302;
-
     void SetUp() override {
         NotificationService::resetForTesting();
         NotificationService::setBackend(notes);
         setInternet(true);
-        storage.saveSettings(settings());
+        storage.saveSettings(testSettings());
     }
     void TearDown() override { NotificationService::resetForTesting(); }
-
-    static AppSettings settings() {
-        AppSettings s;
-        s.reliableServers = {ReliableServer{kHost, kRefA}, ReliableServer{kHost, kRefB}};
-        return s;
-    }
-    static ServiceConfig service(const QString& id, int port, const QString& name = "Web") {
-        ServiceConfig c;
-        c.id = id;
-        c.name = name;
-        c.host = kHost;
-        c.port = port;
-        return c;
-    }
-    void setInternet(bool online) {
-        const CheckResult r = online ? FakePortChecker::ok() : FakePortChecker::refused();
-        checker->setResult(kHost, kRefA, r);
-        checker->setResult(kHost, kRefB, r);
-    }
-    void setService(int port, bool up) {
-        checker->setResult(kHost, port, up ? FakePortChecker::ok(7) : FakePortChecker::refused());
-    }
 
     // Runs one round to its end in virtual time (at most a minute of it).
     BackgroundRoundResult round(const QString& systemLocale = QStringLiteral("en_US.UTF-8")) {
@@ -101,8 +76,6 @@ protected:
         EXPECT_FALSE(storage.backgroundRoundRunning(clock->nowMs()));
     }
 
-    std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
-    std::shared_ptr<FakePortChecker> checker = std::make_shared<FakePortChecker>(clock);
     std::shared_ptr<RoundStore> store = std::make_shared<RoundStore>();
     std::shared_ptr<RecordingNotificationBackend> notes =
         std::make_shared<RecordingNotificationBackend>();

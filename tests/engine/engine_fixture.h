@@ -5,6 +5,7 @@
 #include "fake_port_checker.h"
 #include "notify/notification_service.h"
 #include "recording_notification_backend.h"
+#include "scripted_network.h"
 #include "storage/storage.h"
 #include <QHash>
 #include <QSet>
@@ -44,13 +45,8 @@ public:
 
 // Virtual time, a scripted port checker, a memory store and a recording notification backend.
 // The reference servers are two loopback addresses that the fake checker answers for.
-class EngineTest : public ::testing::Test {
+class EngineTest : public ::testing::Test, public ScriptedNetwork {
 protected:
-    static constexpr const char* kRefHost = "127.0.0.1";
-    static constexpr int kRefA = 5301;
-    static constexpr int kRefB = 5302;
-    static constexpr const char* kHost = "127.0.0.1";
-
     void SetUp() override {
         NotificationService::resetForTesting();
         NotificationService::setBackend(notes);
@@ -63,30 +59,6 @@ protected:
     void TearDown() override {
         engine.reset();
         NotificationService::resetForTesting();
-    }
-
-    static AppSettings testSettings() {
-        AppSettings s;
-        s.reliableServers = {ReliableServer{kRefHost, kRefA}, ReliableServer{kRefHost, kRefB}};
-        return s;
-    }
-
-    static ServiceConfig service(const QString& id, int port, const QString& name = "Web") {
-        ServiceConfig c;
-        c.id = id;
-        c.name = name;
-        c.host = kHost;
-        c.port = port;
-        return c;
-    }
-
-    void setInternet(bool online) {
-        const CheckResult r = online ? FakePortChecker::ok() : FakePortChecker::refused();
-        checker->setResult(kRefHost, kRefA, r);
-        checker->setResult(kRefHost, kRefB, r);
-    }
-    void setService(int port, bool up) {
-        checker->setResult(kHost, port, up ? FakePortChecker::ok(7) : FakePortChecker::refused());
     }
 
     // Builds the engine over the store as it is and runs init and the checks due at once.
@@ -107,8 +79,6 @@ protected:
     }
     int serviceRefCalls() const { return checker->callCount(kRefHost, kRefA); }
 
-    std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
-    std::shared_ptr<FakePortChecker> checker = std::make_shared<FakePortChecker>(clock);
     std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
     std::shared_ptr<RecordingNotificationBackend> notes =
         std::make_shared<RecordingNotificationBackend>();
