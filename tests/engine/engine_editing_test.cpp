@@ -164,6 +164,19 @@ TEST_F(EngineTest, OrderedServicesByName) {
     EXPECT_EQ(ids(engine->orderedServices()), QStringList({"b", "w1", "a", "u", "w2"}));
 }
 
+TEST_F(EngineTest, OrderedServicesSortsServicesSharingAnIdByTheirOwnName) {
+    storage.saveServices(
+        {service("x", 1, "Zed"), service("a", 2, "Mid"), service("x", 3, "Alpha")});
+    AppSettings s = testSettings();
+    s.serviceSortMode = ServiceSortMode::name;
+    storage.saveSettings(s);
+    start();
+    QStringList names;
+    for (const ServiceConfig& config : engine->orderedServices())
+        names << config.name;
+    EXPECT_EQ(names, QStringList({"Alpha", "Mid", "Zed"}));
+}
+
 TEST_F(EngineTest, IncidentOperations) {
     storage.saveServices({service("s1", 8001)});
     Incident open = incidentOf("s1", 500);

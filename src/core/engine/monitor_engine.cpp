@@ -13,6 +13,7 @@
 #include "storage/tolerant_loader.h"
 #include <QCoreApplication>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -648,64 +649,63 @@ void MonitorEngine::reorderService(int oldIndex, int newIndex) {
 }
 
 QList<ServiceConfig> MonitorEngine::orderedServices() const {
-    QList<ServiceConfig> copy = services_;
     const ServiceSortMode mode = settings_.serviceSortMode;
     if (mode == ServiceSortMode::manual)
-        return copy;
+        return services_;
     const bool descending = settings_.serviceSortDirection == SortDirection::descending;
+    const qsizetype count = services_.size();
 
-    QHash<QString, int> position;
-    position.reserve(copy.size());
-    for (int i = 0; i < copy.size(); ++i)
-        position.insert(copy[i].id, i); // equal ids are equal anyway
-    QHash<QString, qint64> latest;
+    // Sort keys per position, not per id: two services may share an id but not their names.
+    QHash<QString, qint64> latestById;
     if (mode == ServiceSortMode::lastIncident) {
         for (const Incident& incident : incidents_) {
-            auto it = latest.find(incident.serviceId);
-            if (it == latest.end())
-                latest.insert(incident.serviceId, incident.startMs);
+            auto it = latestById.find(incident.serviceId);
+            if (it == latestById.end())
+                latestById.insert(incident.serviceId, incident.startMs);
             else if (incident.startMs > *it)
                 *it = incident.startMs;
         }
     }
-    // Lower-cased display names once, not per comparison.
-    QHash<QString, QString> names;
-    if (mode == ServiceSortMode::name) {
-        for (const ServiceConfig& config : copy)
-            names.insert(config.id, config.displayName().toLower());
+    std::vector<std::optional<qint64>> latest(count);
+    std::vector<QString> names(count); // lower-cased once, not per comparison
+    for (qsizetype i = 0; i < count; ++i) {
+        if (mode == ServiceSortMode::name) {
+            names[i] = services_[i].displayName().toLower();
+        } else {
+            auto it = latestById.constFind(services_[i].id);
+            if (it != latestById.cend())
+                latest[i] = *it;
+        }
     }
 
-    auto compare = [&](const ServiceConfig& a, const ServiceConfig& b) -> int {
+    auto compare = [&](qsizetype a, qsizetype b) -> int {
         int result = 0;
         if (mode == ServiceSortMode::name) {
-            result = QString::compare(names.value(a.id), names.value(b.id), Qt::CaseSensitive);
+            result = QString::compare(names[a], names[b], Qt::CaseSensitive);
             result = result < 0 ? -1 : (result > 0 ? 1 : 0);
             if (descending)
                 result = -result;
         } else {
-            auto la = latest.constFind(a.id);
-            auto lb = latest.constFind(b.id);
-            const bool hasA = la != latest.cend();
-            const bool hasB = lb != latest.cend();
-            if (hasA != hasB)
-                return hasA ? -1 : 1; // without an incident comes last, in either direction
-            if (hasA) {
-                result = *la < *lb ? -1 : (*la > *lb ? 1 : 0);
+            if (latest[a].has_value() != latest[b].has_value())
+                return latest[a] ? -1 : 1; // without an incident comes last, in either direction
+            if (latest[a]) {
+                result = *latest[a] < *latest[b] ? -1 : (*latest[a] > *latest[b] ? 1 : 0);
                 if (descending)
                     result = -result;
             }
         }
-        if (result == 0) {
-            const int pa = position.value(a.id);
-            const int pb = position.value(b.id);
-            result = pa < pb ? -1 : (pa > pb ? 1 : 0);
-        }
-        return result;
+        return result; // ties keep the stored order (stable sort)
     };
-    std::stable_sort(copy.begin(), copy.end(), [&](const ServiceConfig& a, const ServiceConfig& b) {
-        return compare(a, b) < 0;
-    });
-    return copy;
+    std::vector<qsizetype> order(count);
+    for (qsizetype i = 0; i < count; ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](qsizetype a, qsizetype b) { return compare(a, b) < 0; });
+    QList<ServiceConfig> sorted;
+    sorted.reserve(count);
+    for (qsizetype i : order)
+        sorted.append(services_[i]);
+    return sorted;
 }
 
 void MonitorEngine::clearIncidents(bool archived) {
