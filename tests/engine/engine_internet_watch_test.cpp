@@ -168,3 +168,53 @@ TEST_F(WatchTest, ALossNotificationIsAlwaysFollowedByItsReturn) {
     EXPECT_EQ(internetNotes()[1].title, "✅ Internet is back");
     EXPECT_EQ(logCount(LogType::internetUp), 0); // the entries follow the settings
 }
+
+namespace {
+
+// Remembers the order in which keys are written.
+class OrderRecordingStore : public MemoryStore {
+public:
+    void setString(const QString& key, const QString& value) override {
+        MemoryStore::setString(key, value);
+        order.append(key);
+    }
+    // The written keys among those named, in write order.
+    QStringList written(const QStringList& keys) const {
+        QStringList out;
+        for (const QString& key : order) {
+            if (keys.contains(key))
+                out.append(key);
+        }
+        return out;
+    }
+    QStringList order;
+};
+
+} // namespace
+
+TEST_F(WatchTest, TheLogIsWrittenAfterTheIncidentsWhenTheInternetReturns) {
+    AppSettings s = testSettings();
+    s.notifyNoInternet = true;
+    s.noInternetIncidents = true;
+    s.downRetryIntervalSeconds = 10;
+    storage.saveSettings(s);
+    auto recording = std::make_shared<OrderRecordingStore>();
+    recording->values = store->values;
+    engine = std::make_unique<MonitorEngine>(recording, clock, checker);
+    engine->init();
+    clock->runDue();
+    const QStringList keys{StorageKeys::incidents, StorageKeys::logs, StorageKeys::internetRuntime};
+
+    setInternet(false);
+    recording->order.clear();
+    advance(30'000);
+    EXPECT_EQ(recording->written(keys), QStringList({StorageKeys::logs, StorageKeys::incidents,
+                                                     StorageKeys::internetRuntime}));
+
+    setInternet(true);
+    recording->order.clear();
+    advance(10'000);
+    ASSERT_EQ(engine->internetRuntime().status, InternetStatus::online);
+    EXPECT_EQ(recording->written(keys), QStringList({StorageKeys::incidents, StorageKeys::logs,
+                                                     StorageKeys::internetRuntime}));
+}

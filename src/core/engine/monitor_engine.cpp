@@ -522,12 +522,20 @@ bool MonitorEngine::_internetWatchWanted() const {
 void MonitorEngine::_applyInternetVerdict(const std::optional<InternetVerdict>& verdict) {
     if (!verdict)
         return;
+    QList<LogEntry> entries;
     const InternetVerdictOutcome outcome = outage::_applyInternetVerdict(
-        incidents_, internetRuntime_, *texts_, [this](const LogEntry& entry) { _log(entry); },
-        settings_, *verdict);
+        incidents_, internetRuntime_, *texts_,
+        [&entries](const LogEntry& entry) { entries.append(entry); }, settings_, *verdict);
     if (!outcome.statusChanged)
         return; // the last check time stays in memory until the next change is saved
-    if (outcome.incidentsChanged)
+    // A loss is logged before its incident is saved; a return ends the incident before it is
+    // logged, so the stored log never names an outage the stored incidents still show open.
+    const bool back = internetRuntime_.status == InternetStatus::online;
+    if (back && outcome.incidentsChanged)
+        _saveIncidents();
+    for (const LogEntry& entry : std::as_const(entries))
+        _log(entry);
+    if (!back && outcome.incidentsChanged)
         _saveIncidents();
     if (outcome.notification)
         _show(*outcome.notification);
