@@ -82,10 +82,10 @@ QPushButton:disabled { background: %disabledFill; color: %disabledText; }
 QPushButton[flat="true"] { background: transparent; color: %primary; }
 QPushButton[flat="true"]:hover { background: %primaryOverlay; }
 QToolTip { background: %inverseSurface; color: %onInverseSurface; border: none; padding: 4px 8px; }
-QMenu { background: %container; color: %onSurface; border: 1px solid %outlineVariant; padding: 4px 0; }
-QMenu::item { padding: 6px 20px; }
+QMenu { background: %container; color: %onSurface; border: 1px solid %outlineVariant; padding: 6px 0; }
+QMenu::item { padding: 8px 28px 8px 16px; min-width: 112px; }
 QMenu::item:selected { background: %primaryOverlay; }
-QMenu::separator { height: 1px; background: %outlineVariant; margin: 4px 0; }
+QMenu::separator { height: 1px; background: %outlineVariant; margin: 6px 0; }
 )");
     const QColor primaryHover = s.primary.lighter(s.dark ? 110 : 115);
     const std::initializer_list<std::pair<const char*, QString>> values = {
