@@ -8,7 +8,8 @@ if(NOT result EQUAL 0)
 endif()
 foreach(path bin/vigilo share/applications/vigilo.desktop
         share/icons/hicolor/scalable/apps/vigilo.svg share/icons/hicolor/48x48/apps/vigilo.png
-        share/icons/hicolor/256x256/apps/vigilo.png)
+        share/icons/hicolor/256x256/apps/vigilo.png lib/systemd/user/vigilo-background-round.timer
+        lib/systemd/user/vigilo-background-round.service)
     if(NOT EXISTS ${PREFIX}/${path})
         message(FATAL_ERROR "missing after install: ${path}")
     endif()
