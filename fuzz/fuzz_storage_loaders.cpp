@@ -53,23 +53,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()})
         storage.backgroundRoundRunning(now);
 
+    // Every start-up load, as the engine runs them.
+    const auto start = [&](qint64 nowMs, LoadReport& report) {
+        loadServicesTolerant(storage, nowMs, report);
+        loadSettingsTolerant(storage, nowMs, report);
+        loadIncidentsTolerant(storage, nowMs, report);
+        loadLogsTolerant(storage, nowMs, report);
+        loadStatusesTolerant(storage, nowMs, report);
+        loadInternetRuntimeTolerant(storage, nowMs, report);
+    };
     LoadReport report;
     try {
-        loadServicesTolerant(storage, 1, report);
-        loadSettingsTolerant(storage, 1, report);
-        loadIncidentsTolerant(storage, 1, report);
-        loadLogsTolerant(storage, 1, report);
-        loadStatusesTolerant(storage, 1, report);
-        loadInternetRuntimeTolerant(storage, 1, report);
+        start(1, report);
         // A second start finds the same texts and keeps no further copies.
         const int writes = memory->writeCount;
         LoadReport again;
-        loadServicesTolerant(storage, 2, again);
-        loadSettingsTolerant(storage, 2, again);
-        loadIncidentsTolerant(storage, 2, again);
-        loadLogsTolerant(storage, 2, again);
-        loadStatusesTolerant(storage, 2, again);
-        loadInternetRuntimeTolerant(storage, 2, again);
+        start(2, again);
         if (memory->writeCount != writes || again.problems.size() != report.problems.size())
             std::abort();
     } catch (...) {
