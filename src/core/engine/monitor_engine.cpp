@@ -209,9 +209,10 @@ QCoro::Task<> MonitorEngine::resumeFromBackground() {
 
 // --- Check cycle ---
 
-struct MonitorEngine::CheckSlot {
+struct MonitorEngine::CheckSlot : std::enable_shared_from_this<MonitorEngine::CheckSlot> {
     QString id;
-    bool queued = false; // a next check is pending in the check queue
+    bool dropped = false; // removed from checkSlots_: its service was deleted
+    bool queued = false;  // a next check is pending in the check queue
     std::multimap<qint64, CheckSlot*>::iterator queuedAt;
     bool inFlight = false;               // a check runs
     std::optional<ServiceStatus> before; // status shown before the running check
@@ -230,6 +231,15 @@ MonitorEngine::CheckSlot& MonitorEngine::_checkSlot(const QString& id) {
 const MonitorEngine::CheckSlot* MonitorEngine::_findCheckSlot(const QString& id) const {
     auto it = checkSlots_.constFind(id);
     return it == checkSlots_.cend() ? nullptr : it->get();
+}
+
+// The state of a deleted service goes once nothing is pending or running for it.
+void MonitorEngine::_dropCheckSlot(const QString& id) {
+    auto it = checkSlots_.find(id);
+    if (it == checkSlots_.end() || (*it)->inFlight || (*it)->queued || _serviceById(id))
+        return;
+    (*it)->dropped = true;
+    checkSlots_.erase(it);
 }
 
 bool MonitorEngine::checkInFlight(const QString& id) const {
@@ -298,11 +308,16 @@ QCoro::Task<> MonitorEngine::_runCheck(QString id, CheckSlot* slot) {
     if (deferring_)
         co_return;
     const ServiceConfig* found = _serviceById(id);
-    if (!found || !found->enabled)
+    if (!found || !found->enabled) {
+        if (!found)
+            _dropCheckSlot(id); // queued before its service was deleted
         co_return;
+    }
     if (slot->inFlight)
         co_return;
     slot->inFlight = true;
+    // Deleting the service may drop the slot from checkSlots_ meanwhile; this check keeps it.
+    const std::shared_ptr<CheckSlot> hold = slot->shared_from_this();
     const ServiceConfig config = *found;
     const quint64 g = resumeGeneration_;
     const quint64 e = slot->editGeneration;
@@ -316,9 +331,19 @@ QCoro::Task<> MonitorEngine::_runCheck(QString id, CheckSlot* slot) {
 
     const auto alive = alive_;
     const auto monitor = monitor_; // kept alive for the evaluation
+    const auto checker = checker_;
+    const AppSettings settings = settings_; // as the check started
     ServiceEvaluation evaluation;
     try {
-        evaluation = co_await monitor->evaluateService(config, settings_);
+        // The first attempt is made here rather than inside the monitor's evaluation: a service
+        // that answers then costs no further coroutine.
+        const CheckResult first = co_await checker->check(
+            config.host, config.port, clampedConnectTimeoutMs(settings.connectTimeoutSeconds));
+        monitor->noteAttempt(config.host, first);
+        if (first.ok)
+            evaluation = ServiceEvaluation{ServiceStatus::up, first.latencyMs, std::nullopt};
+        else
+            evaluation = co_await monitor->evaluateAfterFirstAttempt(config, settings);
     } catch (...) {
         evaluation = ServiceEvaluation{previous, std::nullopt, std::nullopt};
     }
@@ -330,6 +355,7 @@ QCoro::Task<> MonitorEngine::_runCheck(QString id, CheckSlot* slot) {
         slot->before.reset();
         if (!deferring_)
             _scheduleCheck(id, 0);
+        _dropCheckSlot(id);
         co_return;
     }
 
@@ -342,6 +368,7 @@ QCoro::Task<> MonitorEngine::_runCheck(QString id, CheckSlot* slot) {
         const ServiceConfig* now = _serviceById(id);
         if (now && now->enabled && !deferring_)
             _scheduleCheck(id, 0);
+        _dropCheckSlot(id);
         _notify();
         co_return;
     }
@@ -362,6 +389,7 @@ QCoro::Task<> MonitorEngine::_runCheck(QString id, CheckSlot* slot) {
     const ServiceConfig* current = _serviceById(id);
     if (!current || !current->enabled) {
         slot->before.reset();
+        _dropCheckSlot(id);
         co_return;
     }
     const ServiceConfig latest = *current;
@@ -373,10 +401,11 @@ QCoro::Task<> MonitorEngine::_runCheck(QString id, CheckSlot* slot) {
     ServiceRuntime& target = *it;
     _applyTransition(latest, target, previous, evaluation.status);
     slot->before.reset();
-    _scheduleCheck(*slot, id,
-                   evaluation.status == ServiceStatus::up
-                       ? intervalMs(latest.intervalSeconds)
-                       : intervalMs(settings_.downRetryIntervalSeconds));
+    if (!slot->dropped) // a listener may have deleted the service meanwhile
+        _scheduleCheck(*slot, id,
+                       evaluation.status == ServiceStatus::up
+                           ? intervalMs(latest.intervalSeconds)
+                           : intervalMs(settings_.downRetryIntervalSeconds));
     _notify();
 }
 
@@ -633,6 +662,7 @@ void MonitorEngine::deleteService(const QString& id) {
     services_.removeIf([&](const ServiceConfig& config) { return config.id == id; });
     _rebuildServiceIndex();
     _cancelCheckTimer(id);
+    _dropCheckSlot(id);
     _stopAlarm(id);
     runtimes_.remove(id);
     incidents_.removeIf([&](const Incident& incident) { return incident.serviceId == id; });

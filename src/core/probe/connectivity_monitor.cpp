@@ -58,6 +58,8 @@ struct State {
                                                 bool force);
     static QCoro::Task<ServiceEvaluation>
     evaluateService(std::shared_ptr<State> d, ServiceConfig config, AppSettings settings);
+    static QCoro::Task<ServiceEvaluation>
+    evaluateAfterFirstAttempt(std::shared_ptr<State> d, ServiceConfig config, AppSettings settings);
 };
 
 } // namespace
@@ -141,7 +143,15 @@ QCoro::Task<ServiceEvaluation> State::evaluateService(std::shared_ptr<State> d,
     d->_noteResolution(config.host, first);
     if (first.ok)
         co_return ServiceEvaluation{ServiceStatus::up, first.latencyMs, std::nullopt};
+    co_return co_await evaluateAfterFirstAttempt(std::move(d), std::move(config),
+                                                 std::move(settings));
+}
 
+// Everything after a failed first attempt: consult the verdict, retry, consult it again.
+QCoro::Task<ServiceEvaluation> State::evaluateAfterFirstAttempt(std::shared_ptr<State> d,
+                                                                ServiceConfig config,
+                                                                AppSettings settings) {
+    const qint64 timeoutMs = clampedConnectTimeoutMs(settings.connectTimeoutSeconds);
     InternetVerdict v = co_await verdict(d, settings, false);
     if (v.state != InternetState::online)
         co_return ServiceEvaluation{ServiceStatus::networkDown, std::nullopt, v};
@@ -177,6 +187,15 @@ QCoro::Task<InternetVerdict> ConnectivityMonitor::verdict(AppSettings settings, 
 QCoro::Task<ServiceEvaluation> ConnectivityMonitor::evaluateService(ServiceConfig config,
                                                                     AppSettings settings) {
     return State::evaluateService(d->state, std::move(config), std::move(settings));
+}
+
+void ConnectivityMonitor::noteAttempt(const QString& host, const CheckResult& result) {
+    d->state->_noteResolution(host, result);
+}
+
+QCoro::Task<ServiceEvaluation>
+ConnectivityMonitor::evaluateAfterFirstAttempt(ServiceConfig config, AppSettings settings) {
+    return State::evaluateAfterFirstAttempt(d->state, std::move(config), std::move(settings));
 }
 
 bool ConnectivityMonitor::recentlyUnstable() const {

@@ -19,6 +19,13 @@ public:
 
     QCoro::Task<InternetVerdict> verdict(AppSettings settings, bool force = false);
     QCoro::Task<ServiceEvaluation> evaluateService(ServiceConfig config, AppSettings settings);
+    // The same evaluation for a caller that made the first attempt itself (with the checker this
+    // monitor uses, the clamped time-out of settings, the service's host and port): call
+    // noteAttempt with its result, and when it failed, evaluateAfterFirstAttempt for the rest.
+    // Saves a coroutine frame per check for the usual case of a service that answers.
+    void noteAttempt(const QString& host, const CheckResult& result);
+    QCoro::Task<ServiceEvaluation> evaluateAfterFirstAttempt(ServiceConfig config,
+                                                             AppSettings settings);
     bool recentlyUnstable() const;
 
     std::optional<InternetVerdict> lastVerdict() const;
