@@ -8,6 +8,7 @@
 #include "models/service_runtime.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -87,6 +88,11 @@ TEST(IncidentJson, internetFactoryDurationAndRoundTrip) {
 
     Incident ended{"s1-10", "s1", "web", "h:1", 10, 2010, true, true, IncidentKind::service};
     EXPECT_EQ(ended.duration(999999), 2000);
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+    constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+    EXPECT_EQ((Incident{"x", "s", "", "", kMin, kMax}.duration(0)), kMax);
+    EXPECT_EQ((Incident{"x", "s", "", "", kMax, kMin}.duration(0)), kMin);
+    EXPECT_EQ((Incident{"x", "s", "", "", -5, std::nullopt}.duration(kMax)), kMax);
     EXPECT_EQ(written(ended), R"({"id":"s1-10","serviceId":"s1","serviceName":"web",)"
                               R"("target":"h:1","startMs":10,"endMs":2010,"acknowledged":true,)"
                               R"("archived":true,"kind":"service"})");

@@ -2,9 +2,16 @@
 
 #include "models/json_field.h"
 #include "models/record_reader.h"
+#include <limits>
 
 qint64 Incident::duration(qint64 nowMs) const {
-    return endMs.value_or(nowMs) - startMs;
+    // Stored times may be anything (a hand-edited store): saturate rather than overflow.
+    const qint64 end = endMs.value_or(nowMs);
+    qint64 result = 0;
+    if (__builtin_sub_overflow(end, startMs, &result))
+        return end < startMs ? std::numeric_limits<qint64>::min()
+                             : std::numeric_limits<qint64>::max();
+    return result;
 }
 
 Incident Incident::internet(qint64 startMs) {

@@ -22,7 +22,7 @@ struct Incident {
     IncidentKind kind = IncidentKind::service;
 
     bool isOpen() const { return !endMs.has_value(); }
-    // Milliseconds from start to end, or to nowMs while open.
+    // Milliseconds from start to end, or to nowMs while open; held within the 64-bit range.
     qint64 duration(qint64 nowMs) const;
     static Incident internet(qint64 startMs);
 
