@@ -320,3 +320,31 @@ TEST_F(EngineTest, AThrowingListenerNeverLeavesACheckStuck) {
     EXPECT_EQ(status("a"), ServiceStatus::up);
     EXPECT_GT(calls, 1);
 }
+
+TEST_F(EngineTest, DeletedServicesLeaveNoCheckStateBehind) {
+    ServiceConfig a = service("a", 6001);
+    a.notify = true;
+    a.repeatAlarm = true;
+    storage.saveServices({a, service("b", 6002), service("c", 6003)});
+    setService(6001, false);
+    setService(6002, true);
+    setService(6003, true);
+    checker->setDelayMs(kHost, 6003, 5'000);
+    engine = std::make_unique<MonitorEngine>(store, clock, checker);
+    // "a" is deleted by a listener while its check still handles the result.
+    engine->addListener([this] {
+        const ServiceRuntime* runtime = engine->findRuntime("a");
+        if (runtime && runtime->status == ServiceStatus::down)
+            engine->deleteService("a");
+    });
+    engine->init();
+    clock->runDue();
+    advance(100);
+    ASSERT_EQ(engine->serviceById("a"), nullptr);
+    engine->deleteService("b"); // idle
+    EXPECT_TRUE(engine->checkInFlight("c"));
+    engine->deleteService("c"); // in flight: dropped when its check ends
+    EXPECT_EQ(engine->checkSlotCount(), 1);
+    advance(120'000);
+    EXPECT_EQ(engine->checkSlotCount(), 0);
+}

@@ -82,6 +82,8 @@ public:
     bool isDeferring() const { return deferring_; }
     bool internetWatchActive() const { return internetWatchActive_; }
     bool checkInFlight(const QString& id) const;
+    // Services the check cycle holds state for; a deleted service's is dropped once its check ends.
+    qsizetype checkSlotCount() const { return checkSlots_.size(); }
     // The status without the transient "checking" of a running check.
     ServiceStatus settledStatus(const QString& id) const;
     ConnectivityMonitor& connectivityMonitor() { return *monitor_; }
@@ -147,6 +149,7 @@ private:
     CheckSlot& _checkSlot(const QString& id);
     void _scheduleCheck(CheckSlot& slot, const QString& id, qint64 delayMs);
     const CheckSlot* _findCheckSlot(const QString& id) const;
+    void _dropCheckSlot(const QString& id);
     void _armCheckTimer();
     void _runDueChecks();
     qint64 _steadyMs() const;
@@ -203,7 +206,8 @@ private:
     QHash<QString, ServiceRuntime> runtimes_;
     InternetRuntime internetRuntime_;
     // Check-cycle state per service id (pending next check, check in flight, status before
-    // check, edit generation), kept for every id once used so a running check can hold on to it.
+    // check, edit generation); dropped for a deleted service once no check of it is pending or
+    // running (a running check holds on to its slot itself).
     QHash<QString, std::shared_ptr<CheckSlot>> checkSlots_;
     // Pending next checks by due time (steady ms), served by one clock timer.
     std::multimap<qint64, CheckSlot*> checkQueue_;
