@@ -145,8 +145,9 @@ void engineBench(const BenchConfig& config) {
         const double bytesPerCheck = double(store->bytes - bytesBefore) / double(engineRun.checks);
         const double writesPerRound = double(store->writes - writesBefore) / rounds;
         qint64 failed = 0;
-        for (const ServiceRuntime& runtime : engine->runtimes())
-            failed += runtime.status == ServiceStatus::up ? 0 : 1;
+        // A check still running shows "checking"; what counts is the status it settled on.
+        for (auto it = engine->runtimes().cbegin(); it != engine->runtimes().cend(); ++it)
+            failed += engine->settledStatus(it.key()) == ServiceStatus::up ? 0 : 1;
         engine.reset();
 
         // The same services on real timers, every second, as the program runs them.
@@ -165,8 +166,8 @@ void engineBench(const BenchConfig& config) {
             waitFor([&] { return realNotifications >= from + 2 * qint64(services) * realRounds; });
             return (realNotifications - from) / 2;
         });
-        for (const ServiceRuntime& runtime : realEngine->runtimes())
-            failed += runtime.status == ServiceStatus::up ? 0 : 1;
+        for (auto it = realEngine->runtimes().cbegin(); it != realEngine->runtimes().cend(); ++it)
+            failed += realEngine->settledStatus(it.key()) == ServiceStatus::up ? 0 : 1;
         realEngine.reset();
 
         table.row({QString::number(services), QString::number(rounds), fixed(bare.cpuUsPerCheck()),
