@@ -126,7 +126,7 @@ TEST_F(XdgAutostartTest, ExecValueQuotesEveryReservedCharacter) {
     EXPECT_EQ(XdgAutostartBackend::execValueFor("/a\\b"), "\"/a\\\\\\\\b\"");
 }
 
-// The entry is launched by GLib's implementation of the specification (gio launch), which must
+// The entry is launched by GLib's desktop-entry launcher (gio launch), which must
 // run exactly our program, whatever its path.
 TEST_F(XdgAutostartTest, DesktopLaunchersRunTheProgramForAnyPath) {
     const QString gio = QStandardPaths::findExecutable("gio");

@@ -41,7 +41,7 @@ QHash<QString, QString> readEntryKeys(const QString& path) {
 XdgAutostartBackend::XdgAutostartBackend(QString program) : program_(std::move(program)) {}
 
 QString XdgAutostartBackend::autostartDirectory() {
-    // The base directory specification: an unset, empty or relative value is ignored.
+    // XDG base directory rules: an unset, empty or relative value is ignored.
     QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (config.isEmpty() || QDir::isRelativePath(config)) {
         config = QDir::homePath() + QStringLiteral("/.config");
