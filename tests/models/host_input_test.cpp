@@ -58,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         HostCase{"number sign", "nas.lan#x", rejected},
         HostCase{"bracketed ipv6", "[2001:db8::1]", "2001:db8::1"},
         HostCase{"ipv6 loopback", "::1", "::1"},
+        HostCase{"white space inside brackets", "[::1 ]", rejected},
+        HostCase{"tab inside brackets", "[0\t]", rejected},
         HostCase{"ipv6 with zone", "fe80::1%eth0", rejected},
         HostCase{"ipv4", "192.168.1.10", "192.168.1.10"},
         HostCase{"not an address but labels", "300.1.1.1", "300.1.1.1"},

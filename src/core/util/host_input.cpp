@@ -54,9 +54,12 @@ std::optional<QString> hostOfUrl(const QString& text) {
 }
 
 bool isIpAddress(const QString& text) {
-    // Zone suffixes ("%eth0") are not part of an address typed here.
-    if (text.contains(QLatin1Char('%')))
-        return false;
+    // Zone suffixes ("%eth0") are not part of an address typed here, and QHostAddress would
+    // accept white space around an address that was inside brackets ("[::1 ]").
+    for (const QChar c : text) {
+        if (c == QLatin1Char('%') || c.isSpace())
+            return false;
+    }
     QHostAddress address;
     return address.setAddress(text);
 }
