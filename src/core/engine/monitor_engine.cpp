@@ -392,19 +392,19 @@ QCoro::Task<> MonitorEngine::_runCheck(QString id, CheckSlot* slot) {
         _dropCheckSlot(id);
         co_return;
     }
-    const ServiceConfig latest = *current;
+    const int intervalSeconds = current->intervalSeconds; // as before any listener ran
     if (it == runtimes_.end()) {
         it = runtimes_.insert(id, ServiceRuntime{});
         it->lastCheckMs = nowMs;
         it->latencyMs = evaluation.latencyMs;
     }
     ServiceRuntime& target = *it;
-    _applyTransition(latest, target, previous, evaluation.status);
+    _applyTransition(*current, target, previous, evaluation.status);
     slot->before.reset();
     if (!slot->dropped) // a listener may have deleted the service meanwhile
         _scheduleCheck(*slot, id,
                        evaluation.status == ServiceStatus::up
-                           ? intervalMs(latest.intervalSeconds)
+                           ? intervalMs(intervalSeconds)
                            : intervalMs(settings_.downRetryIntervalSeconds));
     _notify();
 }
@@ -414,7 +414,16 @@ void MonitorEngine::_applyTransition(const ServiceConfig& config, ServiceRuntime
     const OutageEvent event = applyServiceResult(
         incidents_, [this](const LogEntry& entry) { _log(entry); }, status, clock_->nowMs(),
         previous, runtime, config);
-    // The runtime reference is not used past this point: listeners may add runtimes.
+    if (event == OutageEvent::none) { // the usual case: no alarm, no notification
+        _persistRuntime();
+        return;
+    }
+    // The runtime reference is not used past this point: listeners may add runtimes. They may
+    // also edit or delete services, so the alarms work on a copy of the service.
+    _applyOutageEvent(ServiceConfig(config), event);
+}
+
+void MonitorEngine::_applyOutageEvent(const ServiceConfig& config, OutageEvent event) {
     switch (event) {
     case OutageEvent::started:
         _saveIncidents();

@@ -155,6 +155,7 @@ private:
     qint64 _steadyMs() const;
     void _applyTransition(const ServiceConfig& config, ServiceRuntime& runtime,
                           ServiceStatus previous, ServiceStatus status);
+    void _applyOutageEvent(const ServiceConfig& config, OutageEvent event);
     void _persistRuntime();
     void _log(const LogEntry& entry);
     const ServiceConfig* _serviceById(const QString& id) const;
