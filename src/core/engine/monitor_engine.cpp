@@ -214,6 +214,9 @@ struct MonitorEngine::CheckSlot : std::enable_shared_from_this<MonitorEngine::Ch
     bool dropped = false; // removed from checkSlots_: its service was deleted
     bool queued = false;  // a next check is pending in the check queue
     std::multimap<qint64, CheckSlot*>::iterator queuedAt;
+    // The queue node of the check that ran last, reused for the next one: rescheduling then
+    // costs no allocation.
+    std::multimap<qint64, CheckSlot*>::node_type spare;
     bool inFlight = false;               // a check runs
     std::optional<ServiceStatus> before; // status shown before the running check
     quint64 editGeneration = 0;          // raised by each updateService
@@ -259,9 +262,15 @@ void MonitorEngine::_scheduleCheck(const QString& id, qint64 delayMs) {
 // timer: a platform timer per service would cost the timer list an insertion and a removal per
 // check, which grows with the number of services. Equal due times keep their scheduling order.
 void MonitorEngine::_scheduleCheck(CheckSlot& slot, const QString&, qint64 delayMs) {
+    const qint64 due = _steadyMs() + std::max<qint64>(0, delayMs);
     if (slot.queued)
-        checkQueue_.erase(slot.queuedAt);
-    slot.queuedAt = checkQueue_.emplace(_steadyMs() + std::max<qint64>(0, delayMs), &slot);
+        slot.spare = checkQueue_.extract(slot.queuedAt);
+    if (slot.spare) { // goes after the equal due times, as a new entry would
+        slot.spare.key() = due;
+        slot.queuedAt = checkQueue_.insert(std::move(slot.spare));
+    } else {
+        slot.queuedAt = checkQueue_.emplace(due, &slot);
+    }
     slot.queued = true;
     _armCheckTimer();
 }
@@ -296,7 +305,7 @@ void MonitorEngine::_runDueChecks() {
     // Checks started here may schedule or cancel others; the queue is read afresh each time.
     while (!checkQueue_.empty() && checkQueue_.begin()->first <= _steadyMs()) {
         CheckSlot* slot = checkQueue_.begin()->second;
-        checkQueue_.erase(checkQueue_.begin());
+        slot->spare = checkQueue_.extract(checkQueue_.begin());
         slot->queued = false;
         auto check = _runCheck(slot->id, slot);
     }
