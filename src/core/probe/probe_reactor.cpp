@@ -55,7 +55,15 @@ void ProbeReactor::releaseLookupSlot() {
 }
 
 void ProbeReactor::addDeadline(Wait& wait) {
-    wait.deadlineIt = deadlines_.emplace(wait.deadlineNs, &wait);
+    if (spareDeadlines_.empty()) {
+        wait.deadlineIt = deadlines_.emplace(wait.deadlineNs, &wait);
+    } else { // goes after the equal deadlines, as a new entry would
+        auto node = std::move(spareDeadlines_.back());
+        spareDeadlines_.pop_back();
+        node.key() = wait.deadlineNs;
+        node.mapped() = &wait;
+        wait.deadlineIt = deadlines_.insert(std::move(node));
+    }
     wait.hasDeadline = true;
     if (!armed_ || wait.deadlineNs < armedForNs_)
         armTimer();
@@ -63,10 +71,15 @@ void ProbeReactor::addDeadline(Wait& wait) {
 
 void ProbeReactor::removeDeadline(Wait& wait) {
     if (wait.hasDeadline) {
-        deadlines_.erase(wait.deadlineIt);
+        keepSpareDeadline(deadlines_.extract(wait.deadlineIt));
         wait.hasDeadline = false;
     }
     // The timer stays armed: when it fires early it simply re-arms for the next deadline.
+}
+
+void ProbeReactor::keepSpareDeadline(Deadlines::node_type node) {
+    if (spareDeadlines_.size() < kMaxSpareDeadlines)
+        spareDeadlines_.push_back(std::move(node));
 }
 
 void ProbeReactor::armTimer() {
@@ -89,7 +102,7 @@ void ProbeReactor::onTimer() {
     std::vector<Wait*> due;
     while (!deadlines_.empty() && deadlines_.begin()->first <= now) {
         Wait* wait = deadlines_.begin()->second;
-        deadlines_.erase(deadlines_.begin());
+        keepSpareDeadline(deadlines_.extract(deadlines_.begin()));
         wait->hasDeadline = false;
         due.push_back(wait);
     }

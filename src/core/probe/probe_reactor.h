@@ -130,7 +130,14 @@ private:
     SlotQueue probeSlots_;
     SlotQueue lookupSlots_;
 
-    std::multimap<qint64, Wait*> deadlines_;
+    using Deadlines = std::multimap<qint64, Wait*>;
+    // Nodes of ended deadlines, reused by the next ones: a probe then costs no allocation for its
+    // deadline. At most kMaxSpareDeadlines are kept.
+    static constexpr std::size_t kMaxSpareDeadlines = 4096;
+    void keepSpareDeadline(Deadlines::node_type node);
+
+    Deadlines deadlines_;
+    std::vector<Deadlines::node_type> spareDeadlines_;
     std::unique_ptr<ClockTimer> timer_;
     qint64 armedForNs_ = 0;
     bool armed_ = false;
