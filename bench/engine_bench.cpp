@@ -29,6 +29,11 @@ public:
         bytes += value.size(); // JSON here is ASCII: characters = UTF-8 bytes
         ++writes;
     }
+    void setUtf8(const QString& key, QByteArrayView value) override {
+        inner_->setUtf8(key, value);
+        bytes += value.size();
+        ++writes;
+    }
     void reload() override { inner_->reload(); }
     qint64 bytes = 0;
     qint64 writes = 0;

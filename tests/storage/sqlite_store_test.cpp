@@ -59,6 +59,22 @@ TEST_F(SqliteStoreTest, createsAPrivateWalFileThatKeepsValues) {
     EXPECT_EQ(reopened.getString(""), std::nullopt);
 }
 
+TEST_F(SqliteStoreTest, utf8ValuesAreStoredAsTheSameText) {
+    const QString mixed = QStringLiteral("{\"name\":\"Zażółć ✓\"}");
+    {
+        SqliteKeyValueStore store(path());
+        store.setUtf8("empty", QByteArrayView(""));
+        store.setUtf8("null", QByteArrayView());
+        store.setUtf8("mixed", mixed.toUtf8());
+        EXPECT_EQ(store.getString("empty"), "");
+        EXPECT_EQ(store.getString("mixed"), mixed);
+    }
+    EXPECT_EQ(rawQuery(path(), "SELECT count(*) FROM kv WHERE value = ''"), "2");
+    SqliteKeyValueStore reopened(path());
+    EXPECT_EQ(reopened.getString("null"), "");
+    EXPECT_EQ(reopened.getString("mixed"), mixed);
+}
+
 TEST_F(SqliteStoreTest, reloadSeesAnotherConnectionsWrite) {
     SqliteKeyValueStore app(path());
     SqliteKeyValueStore round(path());

@@ -899,8 +899,9 @@ void MonitorEngine::_flushRuntimes() {
     // Same text as Storage::saveStatuses, built incrementally: only runtimes that changed since
     // the last save are encoded again.
     if (!_write(StorageKeys::statuses, [this] {
-            store_->setString(QString::fromLatin1(StorageKeys::statuses),
-                              statusesText_->build(runtimes_));
+            const std::string_view text = statusesText_->buildUtf8(runtimes_);
+            store_->setUtf8(QString::fromLatin1(StorageKeys::statuses),
+                            QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
         }))
         runtimesDirty_ = true;
 }

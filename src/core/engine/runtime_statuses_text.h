@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Builds the stored text of "runtime_statuses" (an object of service id → runtime, ids sorted,
@@ -15,6 +16,8 @@
 // previous text is copied from it as it stands; only the changed ones are encoded anew.
 class RuntimeStatusesText {
 public:
+    // The text in UTF-8, valid until the next build.
+    std::string_view buildUtf8(const QHash<QString, ServiceRuntime>& runtimes);
     QString build(const QHash<QString, ServiceRuntime>& runtimes);
 
 private:

@@ -195,7 +195,9 @@ void ProbeReactor::onEpollReadable() {
             // One-shot registration: the socket is no longer watched; it is closed next.
             byFd_[static_cast<size_t>(fd)] = nullptr;
             removeDeadline(*wait);
-            wait->outcome = Outcome::ready;
+            // Saves asking the socket for its error when there cannot be one.
+            wait->outcome = (events[i].events & (EPOLLERR | EPOLLHUP)) != 0 ? Outcome::ready
+                                                                            : Outcome::connected;
             wait->handle.resume();
         }
     } while (count == kBatch);

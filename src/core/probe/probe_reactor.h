@@ -22,7 +22,9 @@ class QSocketNotifier;
 class ProbeReactor : public std::enable_shared_from_this<ProbeReactor> {
 public:
     enum class Backend { automatic, epoll, notifiers };
-    enum class Outcome { pending, ready, timedOut, failed };
+    // `connected`: the socket became writable with no error or hang-up pending, which for a
+    // non-blocking connect means it succeeded (epoll tells this; plain notifiers say `ready`).
+    enum class Outcome { pending, ready, connected, timedOut, failed };
 
     ProbeReactor(std::shared_ptr<Clock> clock, int maxInFlight, Backend backend);
     ~ProbeReactor();
@@ -59,6 +61,7 @@ public:
     void releaseLookupSlot();
 
     // Resumes when fd is writable (connected or failed) or at deadlineNs (steady clock).
+    // Gives `connected`, `ready` (ask the socket for its error), `timedOut` or `failed`.
     auto writable(int fd, qint64 deadlineNs) {
         struct Awaiter {
             ProbeReactor& r;

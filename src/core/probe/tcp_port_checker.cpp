@@ -262,8 +262,11 @@ QCoro::Task<CheckResult> TcpPortChecker::run(std::shared_ptr<Shared> d, QString 
                     ::close(fd);
                     co_return CheckResult::failed(CheckFailure::refused);
                 }
-                const int error =
-                    outcome == ProbeReactor::Outcome::ready ? pendingSocketError(fd) : ENOMEM;
+                int error = 0;
+                if (outcome == ProbeReactor::Outcome::ready)
+                    error = pendingSocketError(fd);
+                else if (outcome != ProbeReactor::Outcome::connected)
+                    error = ENOMEM;
                 connected = error == 0;
                 if (isLocalShortage(error))
                     localError = error;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 #include <stdexcept>
@@ -17,6 +18,11 @@ public:
     virtual std::optional<QString> getString(const QString& key) = 0;
     // Writes that one key, atomically; throws StoreError.
     virtual void setString(const QString& key, const QString& value) = 0;
+    // The same for a value already encoded as UTF-8: a store that keeps UTF-8 takes it as it
+    // stands, where a large value would otherwise be converted twice.
+    virtual void setUtf8(const QString& key, QByteArrayView value) {
+        setString(key, QString::fromUtf8(value));
+    }
     // Re-reads from disk so another process's writes become visible.
     virtual void reload() = 0;
 };

@@ -49,10 +49,9 @@ std::pair<quint64, quint64> fileIdentity(const QByteArray& path) {
     return {static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino)};
 }
 
-QString columnText(sqlite3_stmt* statement, int column) {
+QByteArray columnUtf8(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    const int size = sqlite3_column_bytes(statement, column);
-    return QString::fromUtf8(text, size);
+    return QByteArray(text, sqlite3_column_bytes(statement, column));
 }
 
 } // namespace
@@ -154,27 +153,39 @@ std::optional<QString> SqliteKeyValueStore::getString(const QString& key) {
     const auto it = cache_.constFind(key);
     if (it == cache_.constEnd())
         return std::nullopt;
-    return *it;
+    return QString::fromUtf8(*it);
 }
 
 void SqliteKeyValueStore::setString(const QString& key, const QString& value) {
+    const QByteArray utf8 = value.toUtf8();
+    write(key, utf8);
+    cache_.insert(key, utf8);
+}
+
+void SqliteKeyValueStore::setUtf8(const QString& key, QByteArrayView value) {
+    write(key, value);
+    cache_.insert(key, value.toByteArray());
+}
+
+void SqliteKeyValueStore::write(const QString& key, QByteArrayView value) {
     const QByteArray k = key.toUtf8();
-    const QByteArray v = value.toUtf8();
     sqlite3_reset(upsert_);
-    sqlite3_bind_text(upsert_, 1, k.constData(), static_cast<int>(k.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(upsert_, 2, v.constData(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+    // Both texts outlive the step (the next write binds anew), so SQLite need not copy them.
+    sqlite3_bind_text(upsert_, 1, k.constData(), static_cast<int>(k.size()), SQLITE_STATIC);
+    // A null pointer would bind SQL NULL: an empty text is still a text.
+    sqlite3_bind_text(upsert_, 2, value.isNull() ? "" : value.data(),
+                      static_cast<int>(value.size()), SQLITE_STATIC);
     if (sqlite3_step(upsert_) != SQLITE_DONE)
         fail("write a value");
     sqlite3_reset(upsert_);
-    cache_.insert(key, value);
 }
 
 void SqliteKeyValueStore::reload() {
-    QHash<QString, QString> fresh;
+    QHash<QString, QByteArray> fresh;
     sqlite3_reset(selectAll_);
     int rc;
     while ((rc = sqlite3_step(selectAll_)) == SQLITE_ROW)
-        fresh.insert(columnText(selectAll_, 0), columnText(selectAll_, 1));
+        fresh.insert(QString::fromUtf8(columnUtf8(selectAll_, 0)), columnUtf8(selectAll_, 1));
     if (rc != SQLITE_DONE)
         fail("read the values");
     sqlite3_reset(selectAll_);

@@ -31,6 +31,7 @@ public:
 
     std::optional<QString> getString(const QString& key) override;
     void setString(const QString& key, const QString& value) override;
+    void setUtf8(const QString& key, QByteArrayView value) override;
     void reload() override;
 
     const QString& path() const { return path_; }
@@ -43,12 +44,13 @@ private:
     void setAside();
     [[noreturn]] void fail(const char* action);
     void exec(const char* sql, const char* action);
+    void write(const QString& key, QByteArrayView value);
 
     QString path_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* selectAll_ = nullptr;
-    QHash<QString, QString> cache_;
+    QHash<QString, QByteArray> cache_; // UTF-8, as in the file
     std::optional<QString> setAsidePath_;
     std::pair<quint64, quint64> openedFile_; // device and inode of the file opened last
     bool damaged_ = false; // the last failure said the file is no readable database
