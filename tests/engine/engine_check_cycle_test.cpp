@@ -348,3 +348,29 @@ TEST_F(EngineTest, DeletedServicesLeaveNoCheckStateBehind) {
     advance(120'000);
     EXPECT_EQ(engine->checkSlotCount(), 0);
 }
+
+TEST_F(EngineTest, ResultsReachTheirOwnServiceAfterTheListChangedDuringTheCheck) {
+    storage.saveServices(
+        {service("a", 6001), service("b", 6002), service("c", 6003), service("d", 6004)});
+    for (int port : {6001, 6002, 6003, 6004})
+        setService(port, true);
+    checker->setDelayMs(kHost, 6003, 1'000);
+    start();
+    advance(1'000);
+    ASSERT_EQ(status("c"), ServiceStatus::up);
+
+    setService(6003, false);
+    advance(30'500); // the check of "c" began at 31 s and takes a while
+    ASSERT_TRUE(engine->checkInFlight("c"));
+    // Meanwhile the services before it move and go: "d" takes its old place.
+    engine->reorderService(2, 0);
+    engine->deleteService("a");
+    ASSERT_EQ(engine->services()[2].id, "d");
+    advance(10'000);
+    EXPECT_EQ(status("c"), ServiceStatus::down);
+    EXPECT_EQ(status("b"), ServiceStatus::up);
+    EXPECT_EQ(status("d"), ServiceStatus::up);
+    EXPECT_EQ(engine->findRuntime("a"), nullptr);
+    ASSERT_EQ(engine->incidents().size(), 1);
+    EXPECT_EQ(engine->incidents()[0].serviceId, "c");
+}

@@ -68,6 +68,7 @@ void MonitorEngine::init() {
     }
     try {
         settings_ = loadSettingsTolerant(*storage_, now, report);
+        settingsSnapshot_.reset();
     } catch (const std::exception& e) {
         report.problems.append(QString::fromUtf8(e.what()));
     }
@@ -220,6 +221,10 @@ struct MonitorEngine::CheckSlot : std::enable_shared_from_this<MonitorEngine::Ch
     bool inFlight = false;               // a check runs
     std::optional<ServiceStatus> before; // status shown before the running check
     quint64 editGeneration = 0;          // raised by each updateService
+    // Where its service was found last, valid while servicesLayout_ is unchanged: saves a
+    // hash lookup per check.
+    qsizetype serviceIndex = -1;
+    quint64 serviceLayout = 0;
 };
 
 MonitorEngine::CheckSlot& MonitorEngine::_checkSlot(const QString& id) {
@@ -307,16 +312,17 @@ void MonitorEngine::_runDueChecks() {
         CheckSlot* slot = checkQueue_.begin()->second;
         slot->spare = checkQueue_.extract(checkQueue_.begin());
         slot->queued = false;
-        auto check = _runCheck(slot->id, slot);
+        auto check = _runCheck(slot);
     }
     runningDueChecks_ = false;
     _armCheckTimer();
 }
 
-QCoro::Task<> MonitorEngine::_runCheck(QString id, CheckSlot* slot) {
+QCoro::Task<> MonitorEngine::_runCheck(CheckSlot* slot) {
     if (deferring_)
         co_return;
-    const ServiceConfig* found = _serviceById(id);
+    const QString& id = slot->id; // the slot outlives the check (held below)
+    const ServiceConfig* found = _serviceOf(*slot);
     if (!found || !found->enabled) {
         if (!found)
             _dropCheckSlot(id); // queued before its service was deleted
@@ -327,7 +333,11 @@ QCoro::Task<> MonitorEngine::_runCheck(QString id, CheckSlot* slot) {
     slot->inFlight = true;
     // Deleting the service may drop the slot from checkSlots_ meanwhile; this check keeps it.
     const std::shared_ptr<CheckSlot> hold = slot->shared_from_this();
-    const ServiceConfig config = *found;
+    // What the check needs of the service and the settings as it started: an edit during the
+    // check drops its result, so nothing else of the service is read before it ends.
+    const QString host = found->host;
+    const int port = found->port;
+    const std::shared_ptr<const AppSettings> settings = _settingsSnapshot();
     const quint64 g = resumeGeneration_;
     const quint64 e = slot->editGeneration;
 
@@ -341,18 +351,17 @@ QCoro::Task<> MonitorEngine::_runCheck(QString id, CheckSlot* slot) {
     const auto alive = alive_;
     const auto monitor = monitor_; // kept alive for the evaluation
     const auto checker = checker_;
-    const AppSettings settings = settings_; // as the check started
     ServiceEvaluation evaluation;
     try {
         // The first attempt is made here rather than inside the monitor's evaluation: a service
         // that answers then costs no further coroutine.
         const CheckResult first = co_await checker->check(
-            config.host, config.port, clampedConnectTimeoutMs(settings.connectTimeoutSeconds));
-        monitor->noteAttempt(config.host, first);
+            host, port, clampedConnectTimeoutMs(settings->connectTimeoutSeconds));
+        monitor->noteAttempt(host, first);
         if (first.ok)
             evaluation = ServiceEvaluation{ServiceStatus::up, first.latencyMs, std::nullopt};
         else
-            evaluation = co_await monitor->evaluateAfterFirstAttempt(config, settings);
+            evaluation = co_await monitor->evaluateAfterFirstAttempt(host, port, *settings);
     } catch (...) {
         evaluation = ServiceEvaluation{previous, std::nullopt, std::nullopt};
     }
@@ -395,7 +404,7 @@ QCoro::Task<> MonitorEngine::_runCheck(QString id, CheckSlot* slot) {
         it = runtimes_.find(id); // listeners may have changed the map meanwhile
     }
 
-    const ServiceConfig* current = _serviceById(id);
+    const ServiceConfig* current = _serviceOf(*slot);
     if (!current || !current->enabled) {
         slot->before.reset();
         _dropCheckSlot(id);
@@ -475,6 +484,22 @@ const ServiceRuntime* MonitorEngine::findRuntime(const QString& id) const {
 
 const ServiceConfig* MonitorEngine::serviceById(const QString& id) const {
     return _serviceById(id);
+}
+
+const ServiceConfig* MonitorEngine::_serviceOf(CheckSlot& slot) const {
+    if (slot.serviceLayout == servicesLayout_ && slot.serviceIndex >= 0 &&
+        slot.serviceIndex < services_.size())
+        return &services_[slot.serviceIndex];
+    const ServiceConfig* found = _serviceById(slot.id);
+    slot.serviceIndex = found ? found - services_.constData() : -1;
+    slot.serviceLayout = servicesLayout_;
+    return found;
+}
+
+std::shared_ptr<const AppSettings> MonitorEngine::_settingsSnapshot() {
+    if (!settingsSnapshot_)
+        settingsSnapshot_ = std::make_shared<const AppSettings>(settings_);
+    return settingsSnapshot_;
 }
 
 const ServiceConfig* MonitorEngine::_serviceById(const QString& id) const {
@@ -817,6 +842,7 @@ void MonitorEngine::clearLogs() {
 
 void MonitorEngine::updateSettings(const AppSettings& settings) {
     settings_ = settings;
+    settingsSnapshot_.reset();
     _saveSettings();
     _syncInternetWatch();
     _notify();
@@ -854,6 +880,7 @@ void MonitorEngine::_notify() {
 }
 
 void MonitorEngine::_rebuildServiceIndex() {
+    ++servicesLayout_;
     serviceIndex_.clear();
     serviceIndex_.reserve(services_.size());
     for (int i = 0; i < services_.size(); ++i) {

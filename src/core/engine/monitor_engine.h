@@ -145,7 +145,9 @@ private:
     // Check cycle.
     void _scheduleCheck(const QString& id, qint64 delayMs);
     struct CheckSlot;
-    QCoro::Task<> _runCheck(QString id, CheckSlot* slot);
+    QCoro::Task<> _runCheck(CheckSlot* slot);
+    const ServiceConfig* _serviceOf(CheckSlot& slot) const;
+    std::shared_ptr<const AppSettings> _settingsSnapshot();
     CheckSlot& _checkSlot(const QString& id);
     void _scheduleCheck(CheckSlot& slot, const QString& id, qint64 delayMs);
     const CheckSlot* _findCheckSlot(const QString& id) const;
@@ -201,7 +203,10 @@ private:
 
     QList<ServiceConfig> services_;
     QHash<QString, int> serviceIndex_; // id -> position of the first service with that id
+    quint64 servicesLayout_ = 0;       // raised whenever positions in services_ may change
     AppSettings settings_;
+    // settings_ as one shared copy, made when a check first needs it after a change.
+    std::shared_ptr<const AppSettings> settingsSnapshot_;
     QList<Incident> incidents_;
     QList<LogEntry> log_;
     QHash<QString, ServiceRuntime> runtimes_;

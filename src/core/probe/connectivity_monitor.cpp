@@ -58,8 +58,9 @@ struct State {
                                                 bool force);
     static QCoro::Task<ServiceEvaluation>
     evaluateService(std::shared_ptr<State> d, ServiceConfig config, AppSettings settings);
-    static QCoro::Task<ServiceEvaluation>
-    evaluateAfterFirstAttempt(std::shared_ptr<State> d, ServiceConfig config, AppSettings settings);
+    static QCoro::Task<ServiceEvaluation> evaluateAfterFirstAttempt(std::shared_ptr<State> d,
+                                                                    QString host, int port,
+                                                                    AppSettings settings);
 };
 
 } // namespace
@@ -143,27 +144,27 @@ QCoro::Task<ServiceEvaluation> State::evaluateService(std::shared_ptr<State> d,
     d->_noteResolution(config.host, first);
     if (first.ok)
         co_return ServiceEvaluation{ServiceStatus::up, first.latencyMs, std::nullopt};
-    co_return co_await evaluateAfterFirstAttempt(std::move(d), std::move(config),
+    co_return co_await evaluateAfterFirstAttempt(std::move(d), std::move(config.host), config.port,
                                                  std::move(settings));
 }
 
 // Everything after a failed first attempt: consult the verdict, retry, consult it again.
 QCoro::Task<ServiceEvaluation> State::evaluateAfterFirstAttempt(std::shared_ptr<State> d,
-                                                                ServiceConfig config,
+                                                                QString host, int port,
                                                                 AppSettings settings) {
     const qint64 timeoutMs = clampedConnectTimeoutMs(settings.connectTimeoutSeconds);
     InternetVerdict v = co_await verdict(d, settings, false);
     if (v.state != InternetState::online)
         co_return ServiceEvaluation{ServiceStatus::networkDown, std::nullopt, v};
 
-    const CheckResult retry = co_await d->checker->check(config.host, config.port, timeoutMs);
-    d->_noteResolution(config.host, retry);
+    const CheckResult retry = co_await d->checker->check(host, port, timeoutMs);
+    d->_noteResolution(host, retry);
     if (retry.ok)
         co_return ServiceEvaluation{ServiceStatus::up, retry.latencyMs, v};
 
     v = co_await verdict(d, settings, true);
     if (v.state == InternetState::online && !d->recentlyUnstable()) {
-        if (retry.failure == CheckFailure::dnsFailure && d->resolvedHosts.contains(config.host))
+        if (retry.failure == CheckFailure::dnsFailure && d->resolvedHosts.contains(host))
             co_return ServiceEvaluation{ServiceStatus::networkDown, std::nullopt, v};
         co_return ServiceEvaluation{ServiceStatus::down, std::nullopt, v};
     }
@@ -194,8 +195,8 @@ void ConnectivityMonitor::noteAttempt(const QString& host, const CheckResult& re
 }
 
 QCoro::Task<ServiceEvaluation>
-ConnectivityMonitor::evaluateAfterFirstAttempt(ServiceConfig config, AppSettings settings) {
-    return State::evaluateAfterFirstAttempt(d->state, std::move(config), std::move(settings));
+ConnectivityMonitor::evaluateAfterFirstAttempt(QString host, int port, AppSettings settings) {
+    return State::evaluateAfterFirstAttempt(d->state, std::move(host), port, std::move(settings));
 }
 
 bool ConnectivityMonitor::recentlyUnstable() const {

@@ -24,7 +24,7 @@ public:
     // noteAttempt with its result, and when it failed, evaluateAfterFirstAttempt for the rest.
     // Saves a coroutine frame per check for the usual case of a service that answers.
     void noteAttempt(const QString& host, const CheckResult& result);
-    QCoro::Task<ServiceEvaluation> evaluateAfterFirstAttempt(ServiceConfig config,
+    QCoro::Task<ServiceEvaluation> evaluateAfterFirstAttempt(QString host, int port,
                                                              AppSettings settings);
     bool recentlyUnstable() const;
 
