@@ -8,11 +8,24 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+namespace {
+
+qint64 nsOf(const timeval& t) {
+    return qint64{t.tv_sec} * 1'000'000'000 + t.tv_usec * 1000;
+}
+
+} // namespace
+
 qint64 processCpuNs() {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
-    auto ns = [](const timeval& t) { return qint64{t.tv_sec} * 1'000'000'000 + t.tv_usec * 1000; };
-    return ns(usage.ru_utime) + ns(usage.ru_stime);
+    return nsOf(usage.ru_utime) + nsOf(usage.ru_stime);
+}
+
+qint64 processUserNs() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return nsOf(usage.ru_utime);
 }
 
 qint64 residentBytes() {
@@ -33,11 +46,13 @@ bool runEventLoopUntil(const std::function<bool()>& done, int guardMs) {
 Measurement measure(const std::function<qint64()>& work) {
     QElapsedTimer wall;
     const qint64 cpuBefore = processCpuNs();
+    const qint64 userBefore = processUserNs();
     wall.start();
     Measurement m;
     m.checks = work();
     m.wallNs = wall.nsecsElapsed();
     m.cpuNs = processCpuNs() - cpuBefore;
+    m.userNs = processUserNs() - userBefore;
     return m;
 }
 

@@ -15,6 +15,8 @@ struct BenchConfig {
 
 // CPU time of this process (user + system), in ns.
 qint64 processCpuNs();
+// The user-space part of it, in ns.
+qint64 processUserNs();
 // Resident memory of this process, in bytes.
 qint64 residentBytes();
 
@@ -24,9 +26,18 @@ bool runEventLoopUntil(const std::function<bool()>& done, int guardMs = 600'000)
 // CPU and wall time of a piece of work.
 struct Measurement {
     qint64 cpuNs = 0;
+    qint64 userNs = 0; // the part of cpuNs spent outside the kernel
     qint64 wallNs = 0;
     qint64 checks = 0;
     double cpuUsPerCheck() const { return checks ? cpuNs / 1000.0 / checks : 0; }
+    double userUsPerCheck() const { return checks ? userNs / 1000.0 / checks : 0; }
+    Measurement& operator+=(const Measurement& other) {
+        cpuNs += other.cpuNs;
+        userNs += other.userNs;
+        wallNs += other.wallNs;
+        checks += other.checks;
+        return *this;
+    }
 };
 Measurement measure(const std::function<qint64()>& work); // work returns its number of checks
 

@@ -74,8 +74,8 @@ constexpr qint64 kIntervalMs = 30'000;
 
 void engineBench(const BenchConfig& config) {
     BenchTable table({"services", "rounds", "bare us/check", "probes us/check", "engine us/check",
-                      "ratio", "real timers us/check", "ratio", "RSS KB/service", "store B/check",
-                      "writes/round", "failed"});
+                      "ratio", "of it user", "real timers us/check", "ratio", "RSS KB/service",
+                      "store B/check", "writes/round", "failed"});
     for (int services : config.sizes) {
         LoopbackFarm farm(services, 4096);
         if (!farm.ok()) {
@@ -87,19 +87,6 @@ void engineBench(const BenchConfig& config) {
 
         auto tcp = std::make_shared<TcpPortChecker>(systemClock());
         const int window = std::min(services, tcp->maxInFlight());
-        bareConnectRound(ports, window); // warm-up
-        const Measurement bare = measure([&] {
-            for (int r = 0; r < rounds; ++r)
-                bareConnectRound(ports, window);
-            return qint64(rounds) * services;
-        });
-
-        checkerRound(*tcp, ports); // warm-up
-        const Measurement probes = measure([&] {
-            for (int r = 0; r < rounds; ++r)
-                checkerRound(*tcp, ports);
-            return qint64(rounds) * services;
-        });
 
         QTemporaryDir dir;
         auto store = std::make_shared<CountingStore>(
@@ -136,16 +123,32 @@ void engineBench(const BenchConfig& config) {
         clock->advance(MonitorEngine::kRuntimeFlushDelayMs);
         const qint64 rssAfter = residentBytes();
 
+        // The three take turns round by round, so a change in the machine's load (other
+        // programs, the listeners' process) weighs on all of them alike.
+        bareConnectRound(ports, window); // warm-up
+        checkerRound(*tcp, ports);
         const qint64 bytesBefore = store->bytes;
         const qint64 writesBefore = store->writes;
-        const Measurement engineRun = measure([&] {
-            for (int r = 0; r < rounds; ++r) {
+        Measurement bare, probes, engineRun;
+        for (int r = 0; r < rounds; ++r) {
+            bare += measure([&] {
+                bareConnectRound(ports, window);
+                return qint64{services};
+            });
+            probes += measure([&] {
+                checkerRound(*tcp, ports);
+                return qint64{services};
+            });
+            engineRun += measure([&] {
                 const qint64 target = notifications + 2 * qint64(services);
                 clock->advance(kIntervalMs); // the previous round's runtimes are saved on the way
                 waitFor([&] { return notifications >= target; });
-            }
-            clock->advance(MonitorEngine::kRuntimeFlushDelayMs);
-            return qint64(rounds) * services;
+                return qint64{services};
+            });
+        }
+        engineRun += measure([&] {
+            clock->advance(MonitorEngine::kRuntimeFlushDelayMs); // the last round's save
+            return qint64{0};
         });
         const double bytesPerCheck = double(store->bytes - bytesBefore) / double(engineRun.checks);
         const double writesPerRound = double(store->writes - writesBefore) / rounds;
@@ -178,13 +181,15 @@ void engineBench(const BenchConfig& config) {
         table.row({QString::number(services), QString::number(rounds), fixed(bare.cpuUsPerCheck()),
                    fixed(probes.cpuUsPerCheck()), fixed(engineRun.cpuUsPerCheck()),
                    fixed(engineRun.cpuUsPerCheck() / bare.cpuUsPerCheck(), 2),
-                   fixed(realRun.cpuUsPerCheck()),
+                   fixed(engineRun.userUsPerCheck()), fixed(realRun.cpuUsPerCheck()),
                    fixed(realRun.cpuUsPerCheck() / bare.cpuUsPerCheck(), 2),
                    fixed(double(rssAfter - rssBefore) / 1024.0 / services, 2),
                    fixed(bytesPerCheck, 0), fixed(writesPerRound, 1), QString::number(failed)});
     }
     std::printf("engine: a round is N checks started at once on virtual time, as every 30 s; "
-                "\"real timers\": the same services every second on the system clock, at most "
+                "bare loop, probes alone and engine take turns round by round; \"of it user\": "
+                "the engine's CPU time outside the kernel; \"real timers\": the same services "
+                "every second on the system clock, at most "
                 "5 rounds. Runtimes are saved coalesced, at most once per %lld ms; when checks "
                 "are spread evenly over the interval, the store receives about runtime size x "
                 "interval / %lld ms per check, independent of N.\n",

@@ -50,13 +50,10 @@ void probeBench(const BenchConfig& config) {
         // programs) weighs on all of them alike.
         Measurement bare, probe, notifiers;
         auto once = [&](Measurement& total, auto round) {
-            const Measurement m = measure([&] {
+            total += measure([&] {
                 failed += services - round();
                 return qint64{services};
             });
-            total.cpuNs += m.cpuNs;
-            total.wallNs += m.wallNs;
-            total.checks += m.checks;
         };
         bareConnectRound(ports, window); // warm-up
         checkerRound(checker, ports);
