@@ -39,24 +39,29 @@ bool isLocalShortage(int error) {
     }
 }
 
+// Just large enough for IPv4 and IPv6: a probe's coroutine frame holds a few of these.
 struct SocketAddress {
-    sockaddr_storage storage{};
+    union {
+        sockaddr any;
+        sockaddr_in in4;
+        sockaddr_in6 in6;
+    } storage{};
     socklen_t length = 0;
     int family = AF_UNSPEC;
 
     void setPort(int port) {
         const auto net = htons(static_cast<quint16>(port));
         if (family == AF_INET)
-            reinterpret_cast<sockaddr_in*>(&storage)->sin_port = net;
+            storage.in4.sin_port = net;
         else if (family == AF_INET6)
-            reinterpret_cast<sockaddr_in6*>(&storage)->sin6_port = net;
+            storage.in6.sin6_port = net;
     }
 };
 
 std::optional<SocketAddress> socketAddressOf(const QHostAddress& address, int port) {
     SocketAddress out;
     if (address.protocol() == QAbstractSocket::IPv4Protocol) {
-        auto* in4 = reinterpret_cast<sockaddr_in*>(&out.storage);
+        sockaddr_in* in4 = &out.storage.in4;
         in4->sin_family = AF_INET;
         in4->sin_port = htons(static_cast<quint16>(port));
         in4->sin_addr.s_addr = htonl(address.toIPv4Address());
@@ -65,7 +70,7 @@ std::optional<SocketAddress> socketAddressOf(const QHostAddress& address, int po
         return out;
     }
     if (address.protocol() == QAbstractSocket::IPv6Protocol) {
-        auto* in6 = reinterpret_cast<sockaddr_in6*>(&out.storage);
+        sockaddr_in6* in6 = &out.storage.in6;
         in6->sin6_family = AF_INET6;
         in6->sin6_port = htons(static_cast<quint16>(port));
         const Q_IPV6ADDR bytes = address.toIPv6Address();
@@ -253,8 +258,7 @@ QCoro::Task<CheckResult> TcpPortChecker::run(std::shared_ptr<Shared> d, QString 
             if (fd < 0) {
                 if (isLocalShortage(errno))
                     localError = errno; // otherwise, e.g. no IPv6 here: next address
-            } else if (::connect(fd, reinterpret_cast<const sockaddr*>(&target.storage),
-                                 target.length) == 0) {
+            } else if (::connect(fd, &target.storage.any, target.length) == 0) {
                 connected = true;
             } else if (errno == EINPROGRESS || errno == EINTR) {
                 const ProbeReactor::Outcome outcome = co_await reactor->writable(fd, deadlineNs);
