@@ -44,12 +44,17 @@ private:
 
 // Waits on the event loop without spinning (as the bare loop blocks in epoll_wait), so that only
 // the work itself is counted as CPU time.
-bool waitFor(const std::function<bool()>& done, int guardMs = 600'000) {
+// A virtual clock, when given, runs its due timers as a real one would.
+bool waitFor(const std::function<bool()>& done, VirtualClock* clock = nullptr,
+             int guardMs = 600'000) {
     QTimer wake; // lets the guard be seen even when nothing else happens
     wake.start(20);
     const QDeadlineTimer guard(guardMs);
-    while (!done() && !guard.hasExpired())
+    while (!done() && !guard.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (clock)
+            clock->runDue();
+    }
     return done();
 }
 
@@ -119,7 +124,7 @@ void engineBench(const BenchConfig& config) {
         engine->addListener([&] { ++notifications; });
         engine->init();
         clock->runDue();
-        waitFor([&] { return notifications >= 1 + 2 * qint64(services); });
+        waitFor([&] { return notifications >= 1 + 2 * qint64(services); }, clock.get());
         clock->advance(MonitorEngine::kRuntimeFlushDelayMs);
         const qint64 rssAfter = residentBytes();
 
@@ -142,7 +147,7 @@ void engineBench(const BenchConfig& config) {
             engineRun += measure([&] {
                 const qint64 target = notifications + 2 * qint64(services);
                 clock->advance(kIntervalMs); // the previous round's runtimes are saved on the way
-                waitFor([&] { return notifications >= target; });
+                waitFor([&] { return notifications >= target; }, clock.get());
                 return qint64{services};
             });
         }

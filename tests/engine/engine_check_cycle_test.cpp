@@ -374,3 +374,38 @@ TEST_F(EngineTest, ResultsReachTheirOwnServiceAfterTheListChangedDuringTheCheck)
     ASSERT_EQ(engine->incidents().size(), 1);
     EXPECT_EQ(engine->incidents()[0].serviceId, "c");
 }
+
+TEST_F(EngineTest, DueChecksBeyondTheCheckersBoundWaitTheirTurnInTheQueue) {
+    QList<ServiceConfig> services;
+    for (int i = 0; i < 5; ++i)
+        services.append(service("s" + QString::number(i), 7000 + i));
+    storage.saveServices(services);
+    checker->setDefaultResult(FakePortChecker::ok());
+    checker->setDelayMs(1'000);
+    checker->setMaxInFlight(2);
+    start();
+    EXPECT_EQ(engine->checksRunning(), 2);
+    EXPECT_EQ(checker->totalCalls(), 2);
+    EXPECT_EQ(status("s1"), ServiceStatus::checking);
+    EXPECT_EQ(status("s2"), ServiceStatus::unknown); // not started yet, so not "checking"
+    EXPECT_FALSE(engine->checkInFlight("s2"));
+
+    advance(1'000); // the first two end and the next two start at once
+    EXPECT_EQ(status("s1"), ServiceStatus::up);
+    EXPECT_EQ(status("s3"), ServiceStatus::checking);
+    EXPECT_EQ(engine->checksRunning(), 2);
+    advance(2'000);
+    for (const ServiceConfig& c : services)
+        EXPECT_EQ(status(c.id), ServiceStatus::up) << c.id.toStdString();
+    EXPECT_EQ(engine->checksRunning(), 0);
+    EXPECT_EQ(checker->totalCalls(), 5);
+
+    // Each keeps its own pace from the end of its own check: s0 ended at 1 s, s4 at 3 s.
+    advance(28'000); // 31 s
+    EXPECT_EQ(checker->callCount(kHost, 7000), 2);
+    EXPECT_EQ(checker->callCount(kHost, 7004), 1);
+    advance(1'999);
+    EXPECT_EQ(checker->callCount(kHost, 7004), 1);
+    advance(1);
+    EXPECT_EQ(checker->callCount(kHost, 7004), 2);
+}

@@ -27,6 +27,9 @@ public:
     void setDelayMs(qint64 ms) { defaultDelayMs_ = ms; }
     void setDelayMs(const QString& host, int port, qint64 ms);
     void setNetworkInterface(std::optional<bool> answer) { interface_ = answer; }
+    // The bound it reports (it does not enforce it).
+    void setMaxInFlight(int n) { maxInFlight_ = n; }
+    int maxInFlight() const override { return maxInFlight_; }
     // Virtual delay of the interface listing (default none).
     void setInterfaceDelayMs(qint64 ms) { interfaceDelayMs_ = ms; }
     // The next n interface listings throw std::runtime_error, so a verdict probe fails as a whole.
@@ -55,6 +58,7 @@ private:
     QHash<QString, Target> targets_;
     CheckResult defaultResult_ = CheckResult::failed(CheckFailure::refused);
     qint64 defaultDelayMs_ = 0;
+    int maxInFlight_ = 0;
     std::optional<bool> interface_ = true;
     int totalCalls_ = 0;
     int interfaceCalls_ = 0;

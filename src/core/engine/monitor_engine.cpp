@@ -37,6 +37,7 @@ MonitorEngine::MonitorEngine(std::shared_ptr<KeyValueStore> store, std::shared_p
       monitor_(std::make_shared<ConnectivityMonitor>(clock_, checker_)),
       alive_(std::make_shared<bool>(true)), texts_(lookupAppLocalizationsOrEnglish("en")),
       statusesText_(std::make_unique<RuntimeStatusesText>()) {
+    checkCapacity_ = checker_ ? checker_->maxInFlight() : 0;
     internetTimer_ = clock_->createTimer();
     checkTimer_ = clock_->createTimer();
     runtimeFlushTimer_ = clock_->createTimer();
@@ -292,7 +293,8 @@ void MonitorEngine::_cancelCheckTimer(const QString& id) {
 void MonitorEngine::_armCheckTimer() {
     if (runningDueChecks_)
         return; // armed once the due checks have been started
-    if (checkQueue_.empty()) {
+    // At capacity, the end of a running check arms it again.
+    if (checkQueue_.empty() || _atCheckCapacity()) {
         checkTimer_->stop();
         checkTimerDue_.reset();
         return;
@@ -308,7 +310,8 @@ void MonitorEngine::_runDueChecks() {
     checkTimerDue_.reset();
     runningDueChecks_ = true;
     // Checks started here may schedule or cancel others; the queue is read afresh each time.
-    while (!checkQueue_.empty() && checkQueue_.begin()->first <= _steadyMs()) {
+    while (!checkQueue_.empty() && checkQueue_.begin()->first <= _steadyMs() &&
+           !_atCheckCapacity()) {
         CheckSlot* slot = checkQueue_.begin()->second;
         slot->spare = checkQueue_.extract(checkQueue_.begin());
         slot->queued = false;
@@ -331,6 +334,7 @@ QCoro::Task<> MonitorEngine::_runCheck(CheckSlot* slot) {
     if (slot->inFlight)
         co_return;
     slot->inFlight = true;
+    ++checksRunning_;
     // Deleting the service may drop the slot from checkSlots_ meanwhile; this check keeps it.
     const std::shared_ptr<CheckSlot> hold = slot->shared_from_this();
     // What the check needs of the service and the settings as it started: an edit during the
@@ -368,6 +372,10 @@ QCoro::Task<> MonitorEngine::_runCheck(CheckSlot* slot) {
     if (!*alive)
         co_return;
     slot->inFlight = false;
+    const bool wasFull = _atCheckCapacity();
+    --checksRunning_;
+    if (wasFull)
+        _armCheckTimer(); // due checks may be waiting: they start once this check has ended
 
     if (resumeGeneration_ != g) { // a resume reloaded everything meanwhile
         slot->before.reset();

@@ -82,6 +82,7 @@ public:
     bool isDeferring() const { return deferring_; }
     bool internetWatchActive() const { return internetWatchActive_; }
     bool checkInFlight(const QString& id) const;
+    int checksRunning() const { return checksRunning_; }
     // Services the check cycle holds state for; a deleted service's is dropped once its check ends.
     qsizetype checkSlotCount() const { return checkSlots_.size(); }
     // The status without the transient "checking" of a running check.
@@ -220,6 +221,12 @@ private:
     std::unique_ptr<ClockTimer> checkTimer_;
     std::optional<qint64> checkTimerDue_;
     bool runningDueChecks_ = false;
+    // Checks running now, and how many may (the checker's own bound; 0: no bound). Due checks
+    // beyond it stay in the queue, so thousands of due services do not all hold a suspended
+    // check at once.
+    int checksRunning_ = 0;
+    int checkCapacity_ = 0;
+    bool _atCheckCapacity() const { return checkCapacity_ > 0 && checksRunning_ >= checkCapacity_; }
     QHash<QString, std::shared_ptr<ClockTimer>> alarmTimers_;
     std::unique_ptr<ClockTimer> internetTimer_;
     bool internetWatchActive_ = false;

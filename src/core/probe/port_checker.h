@@ -15,6 +15,8 @@ public:
     virtual QCoro::Task<CheckResult> check(QString host, int port, qint64 timeoutMs) = 0;
     // True when a non-loopback interface has a non-link-local address; absent when unknown.
     virtual QCoro::Task<std::optional<bool>> hasNetworkInterface() = 0;
+    // How many checks it runs at once (more wait their turn inside it); 0: no bound.
+    virtual int maxInFlight() const { return 0; }
 };
 
 // AppSettings.connectTimeoutSeconds clamped to 1…60 s, in ms.

@@ -32,7 +32,7 @@ public:
     QCoro::Task<CheckResult> check(QString host, int port, qint64 timeoutMs) override;
     QCoro::Task<std::optional<bool>> hasNetworkInterface() override;
 
-    int maxInFlight() const;
+    int maxInFlight() const override;
     // How often a probe had to wait for a local resource (for tests and the bench).
     quint64 localRetries() const;
 
