@@ -48,7 +48,7 @@ private:
 bool waitFor(const std::function<bool()>& done, VirtualClock* clock = nullptr,
              int guardMs = 600'000) {
     QTimer wake; // lets the guard be seen even when nothing else happens
-    wake.start(20);
+    wake.start(250);
     const QDeadlineTimer guard(guardMs);
     while (!done() && !guard.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
