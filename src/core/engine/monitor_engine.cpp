@@ -324,7 +324,8 @@ void MonitorEngine::_runDueChecks() {
 QCoro::Task<> MonitorEngine::_runCheck(CheckSlot* slot) {
     if (deferring_)
         co_return;
-    const QString& id = slot->id; // the slot outlives the check (held below)
+    // A copy: dropping the slot of a deleted service below ends the slot's own.
+    const QString id = slot->id;
     const ServiceConfig* found = _serviceOf(*slot);
     if (!found || !found->enabled) {
         if (!found)

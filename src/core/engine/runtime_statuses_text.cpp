@@ -100,11 +100,6 @@ void RuntimeStatusesText::rebuildOrder(const QHash<QString, ServiceRuntime>& run
     }
 }
 
-QString RuntimeStatusesText::build(const QHash<QString, ServiceRuntime>& runtimes) {
-    const std::string_view text = buildUtf8(runtimes);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 std::string_view RuntimeStatusesText::buildUtf8(const QHash<QString, ServiceRuntime>& runtimes) {
     // Where each runtime of the map goes; the order is rebuilt when the keys or their walking
     // order changed.

@@ -18,7 +18,6 @@ class RuntimeStatusesText {
 public:
     // The text in UTF-8, valid until the next build.
     std::string_view buildUtf8(const QHash<QString, ServiceRuntime>& runtimes);
-    QString build(const QHash<QString, ServiceRuntime>& runtimes);
 
 private:
     static constexpr size_t kNotEncoded = size_t(-1);
