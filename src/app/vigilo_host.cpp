@@ -77,6 +77,12 @@ int runDesktopProgram(int argc, char** argv) {
     const std::shared_ptr<Clock> clock = systemClock();
     auto engine =
         std::make_unique<MonitorEngine>(store, clock, std::make_shared<TcpPortChecker>(clock));
+    QObject::connect(engine.get(), &MonitorEngine::notificationRequested,
+                     [](const DesktopNotification& n) {
+                         auto shown = NotificationService::show(n.key, n.title, n.body, n.sound);
+                     });
+    QObject::connect(engine.get(), &MonitorEngine::notificationWithdrawn,
+                     [](const QString& key) { auto cancelled = NotificationService::cancel(key); });
     engine->init();
 
     auto* appearance = new SystemAppearance(&app);

@@ -308,7 +308,7 @@ TEST_F(EngineTest, AThrowingListenerNeverLeavesACheckStuck) {
     setService(6001, true);
     checker->setDelayMs(100);
     int calls = 0;
-    engine = std::make_unique<MonitorEngine>(store, clock, checker);
+    engine = makeEngine(store, checker);
     engine->addListener([&] {
         ++calls;
         throw std::runtime_error("listener failed");
@@ -330,7 +330,7 @@ TEST_F(EngineTest, DeletedServicesLeaveNoCheckStateBehind) {
     setService(6002, true);
     setService(6003, true);
     checker->setDelayMs(kHost, 6003, 5'000);
-    engine = std::make_unique<MonitorEngine>(store, clock, checker);
+    engine = makeEngine(store, checker);
     // "a" is deleted by a listener while its check still handles the result.
     engine->addListener([this] {
         const ServiceRuntime* runtime = engine->findRuntime("a");

@@ -246,7 +246,7 @@ TEST_F(EngineTest, DeletingTheOpenInternetIncidentClearsTheWatchReference) {
 TEST_F(EngineTest, SetLocaleChoosesTheNotificationLanguageWithEnglishFallback) {
     storage.saveServices({service("s1", 8001)});
     setService(8001, false);
-    engine = std::make_unique<MonitorEngine>(store, clock, checker);
+    engine = makeEngine(store, checker);
     int changes = 0;
     engine->addListener([&] { ++changes; });
     engine->setLocale(QLocale(QLocale::German, QLocale::Austria));

@@ -3,6 +3,7 @@
 #include "clock/virtual_clock.h"
 #include "engine/monitor_engine.h"
 #include "fake_port_checker.h"
+#include "forward_notifications.h"
 #include "notify/notification_service.h"
 #include "recording_notification_backend.h"
 #include "scripted_network.h"
@@ -61,9 +62,17 @@ protected:
         NotificationService::resetForTesting();
     }
 
+    // An engine whose notifications reach the recording backend.
+    template <typename Store>
+    std::unique_ptr<MonitorEngine> makeEngine(Store s, std::shared_ptr<FakePortChecker> c) {
+        auto made = std::make_unique<MonitorEngine>(std::move(s), clock, std::move(c));
+        forwardNotifications(*made);
+        return made;
+    }
+
     // Builds the engine over the store as it is and runs init and the checks due at once.
     void start() {
-        engine = std::make_unique<MonitorEngine>(store, clock, checker);
+        engine = makeEngine(store, checker);
         engine->init();
         clock->runDue();
     }

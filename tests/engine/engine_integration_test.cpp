@@ -4,6 +4,7 @@
 
 #include "clock/clock.h"
 #include "engine/monitor_engine.h"
+#include "forward_notifications.h"
 #include "notify/notification_service.h"
 #include "probe/tcp_port_checker.h"
 #include "recording_notification_backend.h"
@@ -109,6 +110,7 @@ TEST(EngineIntegration, RealServiceGoesDownAndComesBackAndALostInternetBlamesNob
     auto clock = systemClock();
     auto engine =
         std::make_unique<MonitorEngine>(store, clock, std::make_shared<LoopbackChecker>(clock));
+    forwardNotifications(*engine);
     auto statusIs = [&](ServiceStatus s) {
         return [&engine, s] {
             const ServiceRuntime* r = engine->findRuntime("svc");

@@ -200,7 +200,7 @@ TEST_F(WatchTest, TheLogIsWrittenAfterTheIncidentsWhenTheInternetReturns) {
     storage.saveSettings(s);
     auto recording = std::make_shared<OrderRecordingStore>();
     recording->values = store->values;
-    engine = std::make_unique<MonitorEngine>(recording, clock, checker);
+    engine = makeEngine(recording, checker);
     engine->init();
     clock->runDue();
     const QStringList keys{StorageKeys::incidents, StorageKeys::logs, StorageKeys::internetRuntime};

@@ -17,7 +17,7 @@ TEST_F(EngineTest, StartChecksEveryEnabledServiceAtOnceAndLogsTheStartOnce) {
     storage.saveServices({service("s1", 8001), service("s2", 8002), paused});
     setService(8001, true);
     setService(8002, true);
-    engine = std::make_unique<MonitorEngine>(store, clock, checker);
+    engine = makeEngine(store, checker);
     int notified = 0;
     engine->addListener([&] { ++notified; });
     engine->init();
@@ -43,7 +43,7 @@ TEST_F(EngineTest, StoredRuntimesComeBackAndADownServiceResumesItsAlarm) {
                           {"s2", runtimeWith(ServiceStatus::down)},
                           {"s3", runtimeWith(ServiceStatus::down, true)},
                           {"gone", runtimeWith(ServiceStatus::up)}});
-    engine = std::make_unique<MonitorEngine>(store, clock, checker);
+    engine = makeEngine(store, checker);
     engine->init();
     EXPECT_EQ(status("s1"), ServiceStatus::unknown);
     EXPECT_EQ(status("s2"), ServiceStatus::down);
@@ -72,7 +72,7 @@ TEST_F(EngineTest, StartRepairsOpenIncidentsAndSavesTheRepair) {
     storage.saveServices({service("s1", 8001)});
     storage.saveIncidents({early, late});
     storage.saveStatuses({{"s1", runtimeWith(ServiceStatus::down)}});
-    engine = std::make_unique<MonitorEngine>(store, clock, checker);
+    engine = makeEngine(store, checker);
     engine->init();
     ASSERT_EQ(engine->incidents().size(), 2);
     EXPECT_EQ(engine->incidents()[0].endMs, 300);

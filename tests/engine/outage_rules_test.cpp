@@ -312,8 +312,8 @@ TEST(OutageRules, ServiceNotificationTextsInFourLanguages) {
     };
     for (const Row& row : rows) {
         const auto texts = lookupAppLocalizationsOrEnglish(row.locale);
-        const PendingNotification down = serviceDownNotification(*texts, c);
-        const PendingNotification up = serviceBackNotification(*texts, c);
+        const DesktopNotification down = serviceDownNotification(*texts, c);
+        const DesktopNotification up = serviceBackNotification(*texts, c);
         EXPECT_EQ(down.key, "s1");
         EXPECT_EQ(down.title, QString::fromUtf8(row.downTitle)) << row.locale;
         EXPECT_EQ(down.body, QString::fromUtf8(row.downBody)) << row.locale;

@@ -66,14 +66,14 @@ struct Round {
     }
 };
 
-QCoro::Task<bool> shown(PendingNotification n) {
+QCoro::Task<bool> shown(DesktopNotification n) {
     co_await NotificationService::show(n.key, n.title, n.body, n.sound);
     co_return true;
 }
 
 // Waits for the notification no longer than the round has left: a hung notification server must
 // not keep the round, and its writes, going past the deadline.
-QCoro::Task<> show(Round& round, PendingNotification n) {
+QCoro::Task<> show(Round& round, DesktopNotification n) {
     co_await awaitWithin(round.clock, round._timeLeft(), shown(std::move(n)));
 }
 

@@ -6,7 +6,6 @@
 #include "clock/sleep.h"
 #include "l10n/app_localizations.h"
 #include "l10n/lookup_app_localizations.h"
-#include "notify/notification_service.h"
 #include "probe/connectivity_monitor.h"
 #include "probe/port_checker.h"
 #include "storage/storage.h"
@@ -576,7 +575,9 @@ void MonitorEngine::_alarmTick(const QString& id) {
     const ServiceRuntime* runtime = findRuntime(id);
     if (config && config->enabled && config->notify && config->repeatAlarm && runtime &&
         !runtime->alarmAcknowledged && _settledStatus(id) == ServiceStatus::down) {
-        _fireDownAlarm(*config);
+        DesktopNotification repeat = serviceDownNotification(*texts_, *config);
+        repeat.kind = NotificationKind::alarmRepeat;
+        _show(repeat);
         return;
     }
     _stopAlarm(id); // destroying a timer inside its own callback is allowed by the clocks
@@ -721,7 +722,10 @@ void MonitorEngine::deleteService(const QString& id) {
     _saveServices();
     _saveIncidents();
     _persistRuntime();
-    auto cancel = NotificationService::cancel(id);
+    try {
+        emit notificationWithdrawn(id);
+    } catch (...) {
+    }
     _notify();
 }
 
@@ -898,10 +902,13 @@ void MonitorEngine::_rebuildServiceIndex() {
     }
 }
 
-void MonitorEngine::_show(const PendingNotification& notification) {
-    // Notifications never fail towards the engine; nothing waits for them.
-    auto shown = NotificationService::show(notification.key, notification.title, notification.body,
-                                           notification.sound);
+void MonitorEngine::_show(const DesktopNotification& notification) {
+    // Showing never fails towards the engine and nothing waits for it; a listener that throws
+    // cannot cut the operation short.
+    try {
+        emit notificationRequested(notification);
+    } catch (...) {
+    }
 }
 
 // --- Persistence ---

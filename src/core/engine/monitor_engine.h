@@ -136,6 +136,10 @@ signals:
     // lastStoreError() appeared (a write failed while all was well) or went away (every failed
     // key was written again). Delivered just before the changed() of the same operation.
     void storeErrorChanged();
+    // A notification to show (its texts in the engine's language); the host's notifier shows it.
+    void notificationRequested(const DesktopNotification& notification);
+    // The notification under this key is no longer wanted (its service was deleted).
+    void notificationWithdrawn(const QString& key);
 
 private:
     // Start-up and resume.
@@ -180,7 +184,7 @@ private:
     // Helpers.
     void _notify();
     void _rebuildServiceIndex();
-    void _show(const PendingNotification& notification);
+    void _show(const DesktopNotification& notification);
     void _cancelCheckTimer(const QString& id);
     void _flushRuntimes();
     void _armFlushTimer();

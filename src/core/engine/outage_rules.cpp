@@ -220,9 +220,12 @@ InternetVerdictOutcome _applyInternetVerdict(QList<Incident>& incidents, Interne
         }
         if (settings.notifyNoInternet) {
             runtime.notified = true;
-            outcome.notification = PendingNotification{QString::fromLatin1(kInternetServiceId),
+            outcome.notification = DesktopNotification{NotificationKind::internetLost,
+                                                       QString::fromLatin1(kInternetServiceId),
                                                        texts.notifInternetLostTitle(),
-                                                       texts.notifInternetLostBody(), true};
+                                                       texts.notifInternetLostBody(),
+                                                       true,
+                                                       {}};
         }
     } else if (old == InternetStatus::offline) {
         Incident* incident = nullptr;
@@ -248,9 +251,12 @@ InternetVerdictOutcome _applyInternetVerdict(QList<Incident>& incidents, Interne
             log(entry(verdict.atMs, LogType::internetUp, {}, {}, durationMs / 1000));
         if (runtime.notified) {
             runtime.notified = false;
-            outcome.notification = PendingNotification{QString::fromLatin1(kInternetServiceId),
+            outcome.notification = DesktopNotification{NotificationKind::internetBack,
+                                                       QString::fromLatin1(kInternetServiceId),
                                                        texts.notifInternetBackTitle(),
-                                                       texts.notifInternetBackBody(), true};
+                                                       texts.notifInternetBackBody(),
+                                                       true,
+                                                       {}};
         }
     }
     return outcome;
@@ -258,14 +264,22 @@ InternetVerdictOutcome _applyInternetVerdict(QList<Incident>& incidents, Interne
 
 } // namespace outage
 
-PendingNotification serviceDownNotification(const AppLocalizations& texts,
+DesktopNotification serviceDownNotification(const AppLocalizations& texts,
                                             const ServiceConfig& config) {
-    return {config.id, texts.notifServiceDownTitle(config.displayName()),
-            texts.notifServiceDownBody(config.target()), config.sound};
+    return {NotificationKind::serviceDown,
+            config.id,
+            texts.notifServiceDownTitle(config.displayName()),
+            texts.notifServiceDownBody(config.target()),
+            config.sound,
+            {config.id}};
 }
 
-PendingNotification serviceBackNotification(const AppLocalizations& texts,
+DesktopNotification serviceBackNotification(const AppLocalizations& texts,
                                             const ServiceConfig& config) {
-    return {config.id, texts.notifServiceUpTitle(config.displayName()),
-            texts.notifServiceUpBody(config.target()), config.sound};
+    return {NotificationKind::serviceBack,
+            config.id,
+            texts.notifServiceUpTitle(config.displayName()),
+            texts.notifServiceUpBody(config.target()),
+            config.sound,
+            {config.id}};
 }

@@ -6,6 +6,7 @@
 #include "models/log_entry.h"
 #include "models/service_config.h"
 #include "models/service_runtime.h"
+#include "notify/desktop_notification.h"
 #include "probe/check_result.h"
 #include <QHash>
 #include <QList>
@@ -42,18 +43,12 @@ bool repairOpenIncidents(QList<Incident>& incidents, const QList<LogEntry>& logs
                          const QList<ServiceConfig>& services);
 
 // A notification to show once the records are saved.
-struct PendingNotification {
-    QString key;
-    QString title;
-    QString body;
-    bool sound = true;
-};
 
 // What applying an Internet verdict changed, so the caller knows what to save and show.
 struct InternetVerdictOutcome {
     bool statusChanged = false;    // the Internet runtime's status moved: save it, notify views
     bool incidentsChanged = false; // an Internet incident was opened or ended: save incidents
-    std::optional<PendingNotification> notification; // "lost" or "back", key "__internet__"
+    std::optional<DesktopNotification> notification; // "lost" or "back", key "__internet__"
 };
 
 namespace outage {
@@ -73,7 +68,7 @@ InternetVerdictOutcome _applyInternetVerdict(QList<Incident>& incidents, Interne
 } // namespace outage
 
 // Notification texts shared by the engine and the background round; key = the service id.
-PendingNotification serviceDownNotification(const AppLocalizations& texts,
+DesktopNotification serviceDownNotification(const AppLocalizations& texts,
                                             const ServiceConfig& config);
-PendingNotification serviceBackNotification(const AppLocalizations& texts,
+DesktopNotification serviceBackNotification(const AppLocalizations& texts,
                                             const ServiceConfig& config);

@@ -38,6 +38,12 @@ int main(int argc, char** argv) {
     NotificationService::setBackend(std::make_shared<FreedesktopNotificationBackend>());
 
     auto engine = std::make_unique<MonitorEngine>(store, clock, checker);
+    QObject::connect(engine.get(), &MonitorEngine::notificationRequested,
+                     [](const DesktopNotification& n) {
+                         auto shown = NotificationService::show(n.key, n.title, n.body, n.sound);
+                     });
+    QObject::connect(engine.get(), &MonitorEngine::notificationWithdrawn,
+                     [](const QString& key) { auto cancelled = NotificationService::cancel(key); });
     QSet<QString> checking;
     bool wasDeferring = false;
     engine->addListener([&] {
