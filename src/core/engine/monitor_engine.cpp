@@ -1,6 +1,6 @@
 #include "engine/monitor_engine.h"
 
-#include "engine/runtime_statuses_text.h"
+#include "engine/state_writer.h"
 
 #include "clock/clock.h"
 #include "clock/sleep.h"
@@ -35,11 +35,12 @@ MonitorEngine::MonitorEngine(std::shared_ptr<KeyValueStore> store, std::shared_p
       clock_(std::move(clock)), checker_(std::move(checker)),
       monitor_(std::make_shared<ConnectivityMonitor>(clock_, checker_)),
       alive_(std::make_shared<bool>(true)), texts_(lookupAppLocalizationsOrEnglish("en")),
-      statusesText_(std::make_unique<RuntimeStatusesText>()) {
+      writer_(std::make_unique<StateWriter>(store_, clock_, state_)) {
     checkCapacity_ = checker_ ? checker_->maxInFlight() : 0;
     internetTimer_ = clock_->createTimer();
     checkTimer_ = clock_->createTimer();
-    runtimeFlushTimer_ = clock_->createTimer();
+    connect(writer_.get(), &StateWriter::storeErrorChanged, this,
+            &MonitorEngine::storeErrorChanged);
     if (QCoreApplication::instance()) {
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
                 &MonitorEngine::flush);
@@ -48,8 +49,8 @@ MonitorEngine::MonitorEngine(std::shared_ptr<KeyValueStore> store, std::shared_p
 
 MonitorEngine::~MonitorEngine() {
     *alive_ = false;
-    _retryFailedWrites();
-    _flushRuntimes();
+    // The writer writes what is pending as it goes, before the state it reads.
+    writer_.reset();
 }
 
 // --- Start-up ---
@@ -62,12 +63,12 @@ void MonitorEngine::init() {
     LoadReport report;
     const qint64 now = clock_->nowMs();
     try {
-        services_ = loadServicesTolerant(*storage_, now, report);
+        state_.services = loadServicesTolerant(*storage_, now, report);
     } catch (const std::exception& e) {
         report.problems.append(QString::fromUtf8(e.what()));
     }
     try {
-        settings_ = loadSettingsTolerant(*storage_, now, report);
+        state_.settings = loadSettingsTolerant(*storage_, now, report);
         settingsSnapshot_.reset();
     } catch (const std::exception& e) {
         report.problems.append(QString::fromUtf8(e.what()));
@@ -77,7 +78,7 @@ void MonitorEngine::init() {
 
     if (_backgroundRoundRunning()) {
         _loadMonitoringState(false);
-        deferring_ = true;
+        _setDeferring(true);
         _notify();
         auto resume = resumeFromBackground();
         return;
@@ -97,27 +98,27 @@ bool MonitorEngine::_backgroundRoundRunning() {
 }
 
 void MonitorEngine::_loadMonitoringState(bool persistRepairs) {
-    _flushRuntimes(); // a pending runtime change would otherwise be replaced by the stored one
+    writer_->flush(); // a pending runtime change would otherwise be replaced by the stored one
     LoadReport report;
     const qint64 now = clock_->nowMs();
     QHash<QString, ServiceRuntime> stored;
     // Store errors (as opposed to unreadable text) leave that part empty; start-up never stops.
     try {
-        incidents_ = loadIncidentsTolerant(*storage_, now, report);
+        state_.incidents = loadIncidentsTolerant(*storage_, now, report);
     } catch (const std::exception& e) {
-        incidents_.clear();
+        state_.incidents.clear();
         report.problems.append(QString::fromUtf8(e.what()));
     }
     try {
-        log_ = loadLogsTolerant(*storage_, now, report);
+        state_.log = loadLogsTolerant(*storage_, now, report);
     } catch (const std::exception& e) {
-        log_.clear();
+        state_.log.clear();
         report.problems.append(QString::fromUtf8(e.what()));
     }
     try {
-        internetRuntime_ = loadInternetRuntimeTolerant(*storage_, now, report);
+        state_.internetRuntime = loadInternetRuntimeTolerant(*storage_, now, report);
     } catch (const std::exception& e) {
-        internetRuntime_ = InternetRuntime{};
+        state_.internetRuntime = InternetRuntime{};
         report.problems.append(QString::fromUtf8(e.what()));
     }
     try {
@@ -131,21 +132,22 @@ void MonitorEngine::_loadMonitoringState(bool persistRepairs) {
     }
 
     // What is in memory now is what is stored: nothing is waiting to be written.
-    runtimesDirty_ = false;
-    runtimes_.clear();
-    runtimes_.reserve(services_.size());
-    for (const ServiceConfig& config : std::as_const(services_)) {
+    writer_->discardPendingRuntimes();
+    state_.runtimes.clear();
+    state_.runtimes.reserve(state_.services.size());
+    for (const ServiceConfig& config : std::as_const(state_.services)) {
         ServiceRuntime runtime = stored.value(config.id);
         if (runtime.status == ServiceStatus::checking)
             runtime.status = ServiceStatus::unknown; // the process ended during a check
-        runtimes_.insert(config.id, runtime);
+        state_.runtimes.insert(config.id, runtime);
     }
 
-    const bool changed = repairOpenIncidents(incidents_, log_, runtimes_, services_);
+    const bool changed =
+        repairOpenIncidents(state_.incidents, state_.log, state_.runtimes, state_.services);
     if (changed && persistRepairs) {
-        _saveIncidents();
-        _persistRuntime();
-        _flushRuntimes();
+        writer_->markAllIncidents();
+        writer_->markAllRuntimes();
+        writer_->commit();
     }
 }
 
@@ -160,8 +162,8 @@ void MonitorEngine::_logMonitoringStarted() {
 }
 
 void MonitorEngine::_startMonitoring() {
-    for (int i = 0; i < services_.size(); ++i) {
-        const ServiceConfig config = services_[i];
+    for (int i = 0; i < state_.services.size(); ++i) {
+        const ServiceConfig config = state_.services[i];
         if (!config.enabled)
             continue;
         _scheduleCheck(config.id, 0);
@@ -202,7 +204,7 @@ QCoro::Task<> MonitorEngine::resumeFromBackground() {
     }
     if (!*alive || resumeGeneration_ != g)
         co_return;
-    deferring_ = false;
+    _setDeferring(false);
     _logMonitoringStarted();
     _startMonitoring();
     _notify();
@@ -388,8 +390,8 @@ QCoro::Task<> MonitorEngine::_runCheck(CheckSlot* slot) {
     if (slot->editGeneration != e) { // edited meanwhile: drop the result, check again
         const ServiceStatus restored = slot->before.value_or(ServiceStatus::unknown);
         slot->before.reset();
-        auto it = runtimes_.find(id);
-        if (it != runtimes_.end() && it->status == ServiceStatus::checking)
+        auto it = state_.runtimes.find(id);
+        if (it != state_.runtimes.end() && it->status == ServiceStatus::checking)
             it->status = restored;
         const ServiceConfig* now = _serviceById(id);
         if (now && now->enabled && !deferring_)
@@ -402,14 +404,14 @@ QCoro::Task<> MonitorEngine::_runCheck(CheckSlot* slot) {
     // A runtime removed meanwhile (the service was deleted) is not brought back: the late result
     // of a deleted service changes nothing but the Internet status.
     const qint64 nowMs = clock_->nowMs();
-    auto it = runtimes_.find(id);
-    if (it != runtimes_.end()) {
+    auto it = state_.runtimes.find(id);
+    if (it != state_.runtimes.end()) {
         it->lastCheckMs = nowMs;
         it->latencyMs = evaluation.latencyMs;
     }
     if (evaluation.verdict) {
         _applyInternetVerdict(evaluation.verdict);
-        it = runtimes_.find(id); // listeners may have changed the map meanwhile
+        it = state_.runtimes.find(id); // listeners may have changed the map meanwhile
     }
 
     const ServiceConfig* current = _serviceOf(*slot);
@@ -419,8 +421,8 @@ QCoro::Task<> MonitorEngine::_runCheck(CheckSlot* slot) {
         co_return;
     }
     const int intervalSeconds = current->intervalSeconds; // as before any listener ran
-    if (it == runtimes_.end()) {
-        it = runtimes_.insert(id, ServiceRuntime{});
+    if (it == state_.runtimes.end()) {
+        it = state_.runtimes.insert(id, ServiceRuntime{});
         it->lastCheckMs = nowMs;
         it->latencyMs = evaluation.latencyMs;
     }
@@ -431,19 +433,24 @@ QCoro::Task<> MonitorEngine::_runCheck(CheckSlot* slot) {
         _scheduleCheck(*slot, id,
                        evaluation.status == ServiceStatus::up
                            ? intervalMs(intervalSeconds)
-                           : intervalMs(settings_.downRetryIntervalSeconds));
+                           : intervalMs(state_.settings.downRetryIntervalSeconds));
     _notify();
 }
 
 void MonitorEngine::_applyTransition(const ServiceConfig& config, ServiceRuntime& runtime,
                                      ServiceStatus previous, ServiceStatus status) {
+    const std::optional<QString> openBefore = runtime.openIncidentId;
     const OutageEvent event = applyServiceResult(
-        incidents_, [this](const LogEntry& entry) { _log(entry); }, status, clock_->nowMs(),
+        state_.incidents, [this](const LogEntry& entry) { _log(entry); }, status, clock_->nowMs(),
         previous, runtime, config);
-    if (event == OutageEvent::none) { // the usual case: no alarm, no notification
-        _persistRuntime();
+    writer_->markRuntime(config.id);
+    if (event == OutageEvent::none) // the usual case: no alarm, no notification
         return;
-    }
+    // The incident that started or ended.
+    if (event == OutageEvent::started && runtime.openIncidentId)
+        writer_->markIncident(*runtime.openIncidentId);
+    else if (event == OutageEvent::recovered && openBefore)
+        writer_->markIncident(*openBefore);
     // The runtime reference is not used past this point: listeners may add runtimes. They may
     // also edit or delete services, so the alarms work on a copy of the service.
     _applyOutageEvent(ServiceConfig(config), event);
@@ -452,7 +459,6 @@ void MonitorEngine::_applyTransition(const ServiceConfig& config, ServiceRuntime
 void MonitorEngine::_applyOutageEvent(const ServiceConfig& config, OutageEvent event) {
     switch (event) {
     case OutageEvent::started:
-        _saveIncidents();
         _fireDownAlarm(config);
         _startAlarmRepeat(config);
         break;
@@ -461,33 +467,31 @@ void MonitorEngine::_applyOutageEvent(const ServiceConfig& config, OutageEvent e
         break;
     case OutageEvent::recovered:
         _stopAlarm(config.id);
-        _saveIncidents();
         if (config.notify)
             _show(serviceBackNotification(*texts_, config));
         break;
     case OutageEvent::none:
         break;
     }
-    _persistRuntime();
 }
 
 void MonitorEngine::_log(const LogEntry& entry) {
-    log_.append(entry);
-    if (log_.size() > kMaxLogEntries)
-        log_.remove(0, log_.size() - kMaxLogEntries);
-    _saveLogs();
+    state_.log.append(entry);
+    if (state_.log.size() > kMaxLogEntries)
+        state_.log.remove(0, state_.log.size() - kMaxLogEntries);
+    writer_->markLogAppended(entry);
 }
 
 ServiceRuntime& MonitorEngine::runtimeFor(const QString& id) {
-    auto it = runtimes_.find(id);
-    if (it == runtimes_.end())
-        it = runtimes_.insert(id, ServiceRuntime{});
+    auto it = state_.runtimes.find(id);
+    if (it == state_.runtimes.end())
+        it = state_.runtimes.insert(id, ServiceRuntime{});
     return *it;
 }
 
 const ServiceRuntime* MonitorEngine::findRuntime(const QString& id) const {
-    auto it = runtimes_.constFind(id);
-    return it == runtimes_.cend() ? nullptr : &*it;
+    auto it = state_.runtimes.constFind(id);
+    return it == state_.runtimes.cend() ? nullptr : &*it;
 }
 
 const ServiceConfig* MonitorEngine::serviceById(const QString& id) const {
@@ -496,27 +500,27 @@ const ServiceConfig* MonitorEngine::serviceById(const QString& id) const {
 
 const ServiceConfig* MonitorEngine::_serviceOf(CheckSlot& slot) const {
     if (slot.serviceLayout == servicesLayout_ && slot.serviceIndex >= 0 &&
-        slot.serviceIndex < services_.size())
-        return &services_[slot.serviceIndex];
+        slot.serviceIndex < state_.services.size())
+        return &state_.services[slot.serviceIndex];
     const ServiceConfig* found = _serviceById(slot.id);
-    slot.serviceIndex = found ? found - services_.constData() : -1;
+    slot.serviceIndex = found ? found - state_.services.constData() : -1;
     slot.serviceLayout = servicesLayout_;
     return found;
 }
 
 std::shared_ptr<const AppSettings> MonitorEngine::_settingsSnapshot() {
     if (!settingsSnapshot_)
-        settingsSnapshot_ = std::make_shared<const AppSettings>(settings_);
+        settingsSnapshot_ = std::make_shared<const AppSettings>(state_.settings);
     return settingsSnapshot_;
 }
 
 const ServiceConfig* MonitorEngine::_serviceById(const QString& id) const {
     auto it = serviceIndex_.constFind(id);
-    return it == serviceIndex_.cend() ? nullptr : &services_[*it];
+    return it == serviceIndex_.cend() ? nullptr : &state_.services[*it];
 }
 
 Incident* MonitorEngine::_incidentById(const QString& id) {
-    for (Incident& incident : incidents_) {
+    for (Incident& incident : state_.incidents) {
         if (incident.id == id)
             return &incident;
     }
@@ -547,7 +551,7 @@ bool MonitorEngine::alarmActive(const QString& id) const {
 void MonitorEngine::acknowledgeAlarm(const QString& id) {
     runtimeFor(id).alarmAcknowledged = true;
     _stopAlarm(id);
-    _persistRuntime();
+    writer_->markRuntime(id);
     _notify();
 }
 
@@ -598,30 +602,31 @@ void MonitorEngine::_stopAlarm(const QString& id) {
 // --- Internet watch ---
 
 bool MonitorEngine::_internetWatchWanted() const {
-    return settings_.notifyNoInternet || settings_.noInternetIncidents;
+    return state_.settings.notifyNoInternet || state_.settings.noInternetIncidents;
 }
 
 void MonitorEngine::_applyInternetVerdict(const std::optional<InternetVerdict>& verdict) {
     if (!verdict)
         return;
     QList<LogEntry> entries;
+    const std::optional<QString> openBefore = state_.internetRuntime.openIncidentId;
     const InternetVerdictOutcome outcome = outage::_applyInternetVerdict(
-        incidents_, internetRuntime_, *texts_,
-        [&entries](const LogEntry& entry) { entries.append(entry); }, settings_, *verdict);
+        state_.incidents, state_.internetRuntime, *texts_,
+        [&entries](const LogEntry& entry) { entries.append(entry); }, state_.settings, *verdict);
     if (!outcome.statusChanged)
         return; // the last check time stays in memory until the next change is saved
-    // A loss is logged before its incident is saved; a return ends the incident before it is
-    // logged, so the stored log never names an outage the stored incidents still show open.
-    const bool back = internetRuntime_.status == InternetStatus::online;
-    if (back && outcome.incidentsChanged)
-        _saveIncidents();
+    if (outcome.incidentsChanged) { // the Internet incident that opened or ended
+        if (openBefore)
+            writer_->markIncident(*openBefore);
+        if (state_.internetRuntime.openIncidentId &&
+            state_.internetRuntime.openIncidentId != openBefore)
+            writer_->markIncident(*state_.internetRuntime.openIncidentId);
+    }
     for (const LogEntry& entry : std::as_const(entries))
         _log(entry);
-    if (!back && outcome.incidentsChanged)
-        _saveIncidents();
     if (outcome.notification)
         _show(*outcome.notification);
-    _saveInternetRuntime();
+    writer_->markInternetRuntime();
     _notify();
 }
 
@@ -637,9 +642,9 @@ void MonitorEngine::_syncInternetWatch() {
         return;
     }
     // An offline state noted while the watch was off is reported anew if it still holds.
-    if (internetRuntime_.status == InternetStatus::offline && !internetRuntime_.openIncidentId &&
-        !internetRuntime_.notified)
-        internetRuntime_.status = InternetStatus::unknown;
+    if (state_.internetRuntime.status == InternetStatus::offline &&
+        !state_.internetRuntime.openIncidentId && !state_.internetRuntime.notified)
+        state_.internetRuntime.status = InternetStatus::unknown;
     auto check = _runInternetCheck();
 }
 
@@ -650,7 +655,7 @@ QCoro::Task<> MonitorEngine::_runInternetCheck() {
     const auto alive = alive_;
     const auto monitor = monitor_;
     try {
-        const InternetVerdict verdict = co_await monitor->verdict(settings_);
+        const InternetVerdict verdict = co_await monitor->verdict(state_.settings);
         if (!*alive || resumeGeneration_ != g)
             co_return;
         _applyInternetVerdict(verdict);
@@ -666,8 +671,9 @@ void MonitorEngine::_scheduleInternetCheck() {
     if (!_internetWatchWanted() || deferring_)
         return;
     const qint64 delay =
-        internetRuntime_.status == InternetStatus::offline
-            ? qint64(std::max(kMinWatchOfflineSeconds, settings_.downRetryIntervalSeconds)) * 1000
+        state_.internetRuntime.status == InternetStatus::offline
+            ? qint64(std::max(kMinWatchOfflineSeconds, state_.settings.downRetryIntervalSeconds)) *
+                  1000
             : kInternetWatchMs;
     internetTimer_->start(delay, false, [this] { auto check = _runInternetCheck(); });
 }
@@ -675,11 +681,11 @@ void MonitorEngine::_scheduleInternetCheck() {
 // --- Editing operations ---
 
 void MonitorEngine::addService(const ServiceConfig& config) {
-    services_.append(config);
+    state_.services.append(config);
     if (!serviceIndex_.contains(config.id))
-        serviceIndex_.insert(config.id, services_.size() - 1);
-    runtimes_.insert(config.id, ServiceRuntime{});
-    _saveServices();
+        serviceIndex_.insert(config.id, state_.services.size() - 1);
+    state_.runtimes.insert(config.id, ServiceRuntime{});
+    writer_->markServices();
     if (config.enabled)
         _scheduleCheck(config.id, 0);
     _notify();
@@ -691,8 +697,8 @@ void MonitorEngine::updateService(const ServiceConfig& config) {
         return;
     const int position = *found;
     _checkSlot(config.id).editGeneration += 1;
-    services_[position] = config;
-    _saveServices();
+    state_.services[position] = config;
+    writer_->markServices();
     _cancelCheckTimer(config.id);
     _stopAlarm(config.id);
     ServiceRuntime& runtime = runtimeFor(config.id);
@@ -701,27 +707,27 @@ void MonitorEngine::updateService(const ServiceConfig& config) {
             _ensureAlarm(config);
         _scheduleCheck(config.id, 0);
     } else {
+        const std::optional<QString> openBefore = runtime.openIncidentId;
         const bool closed = closeIncidentOnPause(
-            incidents_, [this](const LogEntry& entry) { _log(entry); }, clock_->nowMs(), runtime,
-            config);
-        if (closed)
-            _saveIncidents();
-        _persistRuntime();
+            state_.incidents, [this](const LogEntry& entry) { _log(entry); }, clock_->nowMs(),
+            runtime, config);
+        if (closed && openBefore)
+            writer_->markIncident(*openBefore);
+        writer_->markRuntime(config.id);
     }
     _notify();
 }
 
 void MonitorEngine::deleteService(const QString& id) {
-    services_.removeIf([&](const ServiceConfig& config) { return config.id == id; });
+    state_.services.removeIf([&](const ServiceConfig& config) { return config.id == id; });
     _rebuildServiceIndex();
     _cancelCheckTimer(id);
     _dropCheckSlot(id);
     _stopAlarm(id);
-    runtimes_.remove(id);
-    incidents_.removeIf([&](const Incident& incident) { return incident.serviceId == id; });
-    _saveServices();
-    _saveIncidents();
-    _persistRuntime();
+    state_.runtimes.remove(id);
+    _removeIncidentsIf([&](const Incident& incident) { return incident.serviceId == id; });
+    writer_->markServices();
+    writer_->markRuntime(id);
     try {
         emit notificationWithdrawn(id);
     } catch (...) {
@@ -730,29 +736,30 @@ void MonitorEngine::deleteService(const QString& id) {
 }
 
 void MonitorEngine::reorderService(int oldIndex, int newIndex) {
-    if (settings_.serviceSortMode != ServiceSortMode::manual || oldIndex == newIndex)
+    if (state_.settings.serviceSortMode != ServiceSortMode::manual || oldIndex == newIndex)
         return;
     // Positions out of range would corrupt the list; such a call changes nothing.
-    if (oldIndex < 0 || oldIndex >= services_.size() || newIndex < 0 || newIndex > services_.size())
+    if (oldIndex < 0 || oldIndex >= state_.services.size() || newIndex < 0 ||
+        newIndex > state_.services.size())
         return;
-    const ServiceConfig moved = services_.takeAt(oldIndex);
-    services_.insert(newIndex > oldIndex ? newIndex - 1 : newIndex, moved);
+    const ServiceConfig moved = state_.services.takeAt(oldIndex);
+    state_.services.insert(newIndex > oldIndex ? newIndex - 1 : newIndex, moved);
     _rebuildServiceIndex();
-    _saveServices();
+    writer_->markServices();
     _notify();
 }
 
 QList<ServiceConfig> MonitorEngine::orderedServices() const {
-    const ServiceSortMode mode = settings_.serviceSortMode;
+    const ServiceSortMode mode = state_.settings.serviceSortMode;
     if (mode == ServiceSortMode::manual)
-        return services_;
-    const bool descending = settings_.serviceSortDirection == SortDirection::descending;
-    const qsizetype count = services_.size();
+        return state_.services;
+    const bool descending = state_.settings.serviceSortDirection == SortDirection::descending;
+    const qsizetype count = state_.services.size();
 
     // Sort keys per position, not per id: two services may share an id but not their names.
     QHash<QString, qint64> latestById;
     if (mode == ServiceSortMode::lastIncident) {
-        for (const Incident& incident : incidents_) {
+        for (const Incident& incident : state_.incidents) {
             auto it = latestById.find(incident.serviceId);
             if (it == latestById.end())
                 latestById.insert(incident.serviceId, incident.startMs);
@@ -764,9 +771,9 @@ QList<ServiceConfig> MonitorEngine::orderedServices() const {
     std::vector<QString> names(count); // lower-cased once, not per comparison
     for (qsizetype i = 0; i < count; ++i) {
         if (mode == ServiceSortMode::name) {
-            names[i] = services_[i].displayName().toLower();
+            names[i] = state_.services[i].displayName().toLower();
         } else {
-            auto it = latestById.constFind(services_[i].id);
+            auto it = latestById.constFind(state_.services[i].id);
             if (it != latestById.cend())
                 latest[i] = *it;
         }
@@ -798,32 +805,31 @@ QList<ServiceConfig> MonitorEngine::orderedServices() const {
     QList<ServiceConfig> sorted;
     sorted.reserve(count);
     for (qsizetype i : order)
-        sorted.append(services_[i]);
+        sorted.append(state_.services[i]);
     return sorted;
 }
 
 void MonitorEngine::clearIncidents(bool archived) {
-    incidents_.removeIf([&](const Incident& incident) {
+    _removeIncidentsIf([&](const Incident& incident) {
         return incident.endMs.has_value() && incident.archived == archived;
     });
-    _saveIncidents();
     _notify();
 }
 
 void MonitorEngine::deleteIncident(const QString& id) {
     if (!_incidentById(id))
         return;
-    incidents_.removeIf([&](const Incident& incident) { return incident.id == id; });
-    for (ServiceRuntime& runtime : runtimes_) {
-        if (runtime.openIncidentId == id)
-            runtime.openIncidentId.reset();
+    _removeIncidentsIf([&](const Incident& incident) { return incident.id == id; });
+    for (auto it = state_.runtimes.begin(); it != state_.runtimes.end(); ++it) {
+        if (it->openIncidentId == id) {
+            it->openIncidentId.reset();
+            writer_->markRuntime(it.key());
+        }
     }
-    if (internetRuntime_.openIncidentId == id) {
-        internetRuntime_.openIncidentId.reset();
-        _saveInternetRuntime();
+    if (state_.internetRuntime.openIncidentId == id) {
+        state_.internetRuntime.openIncidentId.reset();
+        writer_->markInternetRuntime();
     }
-    _saveIncidents();
-    _persistRuntime();
     _notify();
 }
 
@@ -834,7 +840,7 @@ void MonitorEngine::setIncidentArchived(const QString& id, bool archived) {
     if (archived && incident->isOpen())
         return; // an open incident cannot be archived
     incident->archived = archived;
-    _saveIncidents();
+    writer_->markIncident(id);
     _notify();
 }
 
@@ -843,20 +849,20 @@ void MonitorEngine::acknowledgeIncident(const QString& id) {
     if (!incident || incident->acknowledged)
         return;
     incident->acknowledged = true;
-    _saveIncidents();
+    writer_->markIncident(id);
     _notify();
 }
 
 void MonitorEngine::clearLogs() {
-    log_.clear();
-    _saveLogs();
+    state_.log.clear();
+    writer_->markLogsCleared();
     _notify();
 }
 
 void MonitorEngine::updateSettings(const AppSettings& settings) {
-    settings_ = settings;
+    state_.settings = settings;
     settingsSnapshot_.reset();
-    _saveSettings();
+    writer_->markSettings();
     _syncInternetWatch();
     _notify();
 }
@@ -885,20 +891,29 @@ void MonitorEngine::removeListener(const QMetaObject::Connection& connection) {
 // A listener's exception stops here: it must not cut an engine operation (or a check) short
 // and leave its state half changed.
 void MonitorEngine::_notify() {
-    _emitPendingStoreError();
+    writer_->commit(); // what the operation changed is stored before the views hear of it
     try {
         emit changed();
     } catch (...) {
     }
 }
 
+void MonitorEngine::_removeIncidentsIf(const std::function<bool(const Incident&)>& remove) {
+    state_.incidents.removeIf([&](const Incident& incident) {
+        if (!remove(incident))
+            return false;
+        writer_->markIncident(incident.id);
+        return true;
+    });
+}
+
 void MonitorEngine::_rebuildServiceIndex() {
     ++servicesLayout_;
     serviceIndex_.clear();
-    serviceIndex_.reserve(services_.size());
-    for (int i = 0; i < services_.size(); ++i) {
-        if (!serviceIndex_.contains(services_[i].id))
-            serviceIndex_.insert(services_[i].id, i);
+    serviceIndex_.reserve(state_.services.size());
+    for (int i = 0; i < state_.services.size(); ++i) {
+        if (!serviceIndex_.contains(state_.services[i].id))
+            serviceIndex_.insert(state_.services[i].id, i);
     }
 }
 
@@ -913,114 +928,13 @@ void MonitorEngine::_show(const DesktopNotification& notification) {
 
 // --- Persistence ---
 
-void MonitorEngine::_persistRuntime() {
-    runtimesDirty_ = true;
-    // While deferring, the end of the background round reloads the runtimes from the store,
-    // possibly within the coalescing period: a change must be stored at once to survive that.
-    if (deferring_)
-        _flushRuntimes();
-    _armFlushTimer();
-}
-
-void MonitorEngine::_armFlushTimer() {
-    if (runtimeFlushTimer_->isActive())
-        return;
-    runtimeFlushTimer_->start(kRuntimeFlushDelayMs, false, [this] {
-        _retryFailedWrites();
-        _flushRuntimes();
-        // A store that still fails is tried again a second later.
-        if (runtimesDirty_ || !failingKeys_.isEmpty())
-            _armFlushTimer();
-        _emitPendingStoreError();
-    });
-}
-
-void MonitorEngine::_flushRuntimes() {
-    if (!runtimesDirty_)
-        return;
-    runtimesDirty_ = false;
-    // Same text as Storage::saveStatuses, built incrementally: only runtimes that changed since
-    // the last save are encoded again.
-    if (!_write(StorageKeys::statuses, [this] {
-            const std::string_view text = statusesText_->buildUtf8(runtimes_);
-            store_->setUtf8(QString::fromLatin1(StorageKeys::statuses),
-                            QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-        }))
-        runtimesDirty_ = true;
-}
-
-// Keys whose last write failed are written again with what memory holds now, so a key that
-// rarely changes (the Internet runtime, the settings) does not stay unsaved.
-void MonitorEngine::_retryFailedWrites() {
-    const QSet<QString> keys = failingKeys_;
-    for (const QString& key : keys) {
-        if (key == QLatin1String(StorageKeys::statuses))
-            runtimesDirty_ = true;
-        else if (key == QLatin1String(StorageKeys::incidents))
-            _saveIncidents();
-        else if (key == QLatin1String(StorageKeys::logs))
-            _saveLogs();
-        else if (key == QLatin1String(StorageKeys::services))
-            _saveServices();
-        else if (key == QLatin1String(StorageKeys::settings))
-            _saveSettings();
-        else if (key == QLatin1String(StorageKeys::internetRuntime))
-            _saveInternetRuntime();
-    }
-}
-
 void MonitorEngine::flush() {
-    _retryFailedWrites();
-    _flushRuntimes();
-    _emitPendingStoreError();
+    writer_->flush();
 }
 
-void MonitorEngine::_emitPendingStoreError() {
-    if (storeErrorPending_) {
-        storeErrorPending_ = false;
-        try {
-            emit storeErrorChanged();
-        } catch (...) {
-        }
-    }
-}
-
-void MonitorEngine::_saveIncidents() {
-    _write(StorageKeys::incidents, [this] { storage_->saveIncidents(incidents_); });
-}
-
-void MonitorEngine::_saveLogs() {
-    _write(StorageKeys::logs, [this] { storage_->saveLogs(log_); });
-}
-
-void MonitorEngine::_saveServices() {
-    _write(StorageKeys::services, [this] { storage_->saveServices(services_); });
-}
-
-void MonitorEngine::_saveSettings() {
-    _write(StorageKeys::settings, [this] { storage_->saveSettings(settings_); });
-}
-
-void MonitorEngine::_saveInternetRuntime() {
-    _write(StorageKeys::internetRuntime,
-           [this] { storage_->saveInternetRuntime(internetRuntime_); });
-}
-
-bool MonitorEngine::_write(const char* key, const std::function<void()>& write) {
-    const QString name = QString::fromLatin1(key);
-    try {
-        write();
-    } catch (const std::exception& e) {
-        failingKeys_.insert(name);
-        _armFlushTimer();
-        if (!lastStoreError_)
-            storeErrorPending_ = true; // healthy -> failing
-        lastStoreError_ = StoreFailure{name, QString::fromUtf8(e.what()), clock_->nowMs()};
-        return false;
-    }
-    if (failingKeys_.remove(name) && failingKeys_.isEmpty()) {
-        lastStoreError_.reset();
-        storeErrorPending_ = true;
-    }
-    return true;
+void MonitorEngine::_setDeferring(bool deferring) {
+    deferring_ = deferring;
+    // The end of the background round reloads the runtimes from the store, possibly within the
+    // coalescing period: a change made meanwhile must be stored at once to survive that.
+    writer_->setRuntimesImmediate(deferring);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/monitoring_state.h"
 #include "engine/outage_rules.h"
+#include "engine/state_writer.h"
 #include "models/app_settings.h"
 #include "models/incident.h"
 #include "models/internet_runtime.h"
@@ -26,15 +28,7 @@ class ClockTimer;
 class ConnectivityMonitor;
 class KeyValueStore;
 class PortChecker;
-class RuntimeStatusesText;
 class Storage;
-
-// A write to the store that failed. Monitoring goes on; the views can tell the user.
-struct StoreFailure {
-    QString key;     // storage key that could not be written
-    QString message; // the store's error text
-    qint64 atMs = 0;
-};
 
 // The single owner of the services, their runtimes, the incidents, the event log, the settings,
 // the Internet runtime and every timer. Views read it and call its operations; every change ends
@@ -67,12 +61,12 @@ public:
     QCoro::Task<> resumeFromBackground();
 
     // --- Read access for views (do not keep references across changes) ---
-    const QList<ServiceConfig>& services() const { return services_; }
-    const AppSettings& settings() const { return settings_; }
-    const QList<Incident>& incidents() const { return incidents_; }
-    const QList<LogEntry>& logs() const { return log_; }
-    const QHash<QString, ServiceRuntime>& runtimes() const { return runtimes_; }
-    const InternetRuntime& internetRuntime() const { return internetRuntime_; }
+    const QList<ServiceConfig>& services() const { return state_.services; }
+    const AppSettings& settings() const { return state_.settings; }
+    const QList<Incident>& incidents() const { return state_.incidents; }
+    const QList<LogEntry>& logs() const { return state_.log; }
+    const QHash<QString, ServiceRuntime>& runtimes() const { return state_.runtimes; }
+    const InternetRuntime& internetRuntime() const { return state_.internetRuntime; }
     // The service's runtime; a fresh one (status unknown) is created and kept if missing.
     ServiceRuntime& runtimeFor(const QString& id);
     // The service's runtime without creating one.
@@ -96,7 +90,7 @@ public:
     QStringList unreadableBackups() const { return unreadableBackups_; }
     // The most recent failed store write while some key is still unsaved; absent once every key
     // that failed has been written successfully again.
-    std::optional<StoreFailure> lastStoreError() const { return lastStoreError_; }
+    std::optional<StoreFailure> lastStoreError() const { return writer_->lastStoreError(); }
 
     // --- Listeners ---
     // Same as connecting to changed(); kept for callers that are not QObjects.
@@ -129,7 +123,7 @@ public:
     void flush();
 
     // Coalescing period of runtime writes.
-    static constexpr qint64 kRuntimeFlushDelayMs = 1000;
+    static constexpr qint64 kRuntimeFlushDelayMs = StateWriter::kRuntimeFlushDelayMs;
 
 signals:
     void changed();
@@ -163,7 +157,6 @@ private:
     void _applyTransition(const ServiceConfig& config, ServiceRuntime& runtime,
                           ServiceStatus previous, ServiceStatus status);
     void _applyOutageEvent(const ServiceConfig& config, OutageEvent event);
-    void _persistRuntime();
     void _log(const LogEntry& entry);
     const ServiceConfig* _serviceById(const QString& id) const;
     Incident* _incidentById(const QString& id);
@@ -186,17 +179,8 @@ private:
     void _rebuildServiceIndex();
     void _show(const DesktopNotification& notification);
     void _cancelCheckTimer(const QString& id);
-    void _flushRuntimes();
-    void _armFlushTimer();
-    void _retryFailedWrites();
-    void _emitPendingStoreError();
-    void _saveIncidents();
-    void _saveLogs();
-    void _saveServices();
-    void _saveSettings();
-    void _saveInternetRuntime();
-    // Runs one storage write; a StoreError is remembered instead of thrown.
-    bool _write(const char* key, const std::function<void()>& write);
+    void _setDeferring(bool deferring);
+    void _removeIncidentsIf(const std::function<bool(const Incident&)>& remove);
 
     std::shared_ptr<KeyValueStore> store_;
     std::unique_ptr<Storage> storage_;
@@ -206,16 +190,11 @@ private:
     // Cleared on destruction so that suspended coroutines can tell the engine is gone.
     std::shared_ptr<bool> alive_;
 
-    QList<ServiceConfig> services_;
+    MonitoringState state_;
     QHash<QString, int> serviceIndex_; // id -> position of the first service with that id
-    quint64 servicesLayout_ = 0;       // raised whenever positions in services_ may change
-    AppSettings settings_;
-    // settings_ as one shared copy, made when a check first needs it after a change.
+    quint64 servicesLayout_ = 0;       // raised whenever positions in the services may change
+    // The settings as one shared copy, made when a check first needs it after a change.
     std::shared_ptr<const AppSettings> settingsSnapshot_;
-    QList<Incident> incidents_;
-    QList<LogEntry> log_;
-    QHash<QString, ServiceRuntime> runtimes_;
-    InternetRuntime internetRuntime_;
     // Check-cycle state per service id (pending next check, check in flight, status before
     // check, edit generation); dropped for a deleted service once no check of it is pending or
     // running (a running check holds on to its slot itself).
@@ -240,12 +219,7 @@ private:
     bool initialised_ = false;
     std::unique_ptr<AppLocalizations> texts_;
 
-    std::unique_ptr<ClockTimer> runtimeFlushTimer_;
-    bool runtimesDirty_ = false;
-    std::unique_ptr<RuntimeStatusesText> statusesText_;
-
     QStringList unreadableBackups_;
-    std::optional<StoreFailure> lastStoreError_;
-    QSet<QString> failingKeys_;
-    bool storeErrorPending_ = false; // storeErrorChanged() is due with the next notify
+    // Declared after the state it reads: destroyed first, writing what is pending.
+    std::unique_ptr<StateWriter> writer_;
 };

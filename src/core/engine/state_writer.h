@@ -1,0 +1,114 @@
+#pragma once
+
+#include "engine/monitoring_state.h"
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class Clock;
+class ClockTimer;
+class KeyValueStore;
+class RuntimeStatusesText;
+class Storage;
+
+// A write to the store that failed. Monitoring goes on; the views can tell the user.
+struct StoreFailure {
+    QString key;     // what could not be written
+    QString message; // the store's error text
+    qint64 atMs = 0;
+};
+
+// Writes what the engine changed to the store. The engine marks, record by record, what an
+// operation changed, and commits once at the end of the operation; the records are read from
+// the engine's state as they are at that moment.
+//
+// Writes never throw: a failed write is remembered (lastStoreError) and tried again every second
+// with what memory holds then, until the store takes it. Runtimes that changed without anything
+// else (a check that changed no status) are written coalesced, at most once per period, at
+// flush() and on destruction; runtimes marked by an operation that also wrote something else go
+// with it.
+class StateWriter : public QObject {
+    Q_OBJECT
+public:
+    StateWriter(std::shared_ptr<KeyValueStore> store, std::shared_ptr<Clock> clock,
+                const MonitoringState& state, QObject* parent = nullptr);
+    ~StateWriter() override; // writes what is pending
+
+    // --- What an operation changed ---
+    // Written, or removed when the service has no runtime any more.
+    void markRuntime(const QString& serviceId);
+    // Every runtime: the map was replaced as a whole (rows of ids no longer in it go).
+    void markAllRuntimes();
+    // Written, or removed when the incident is no longer in the list.
+    void markIncident(const QString& incidentId);
+    void markAllIncidents();
+    // An entry appended at the end of the log (the oldest beyond the limit are dropped).
+    void markLogAppended(const LogEntry& entry);
+    void markLogsCleared();
+    void markServices();
+    void markSettings();
+    void markInternetRuntime();
+
+    // Writes what was marked since the last commit (runtimes alone stay coalesced).
+    void commit();
+    // Writes everything pending now, runtimes included, and retries failed writes.
+    void flush();
+    // The stored state was reloaded into memory: runtime marks made before no longer apply.
+    void discardPendingRuntimes();
+    // While another process may reload the store soon (the engine defers to a background
+    // round), runtimes are written at the commit instead of coalesced.
+    void setRuntimesImmediate(bool immediate) { runtimesImmediate_ = immediate; }
+
+    // The most recent failed write while something is still unsaved; absent once everything
+    // that failed has been written again.
+    std::optional<StoreFailure> lastStoreError() const { return lastStoreError_; }
+    bool hasPendingRuntimes() const { return runtimesPending_; }
+
+    static constexpr qint64 kRuntimeFlushDelayMs = 1000;
+
+signals:
+    // lastStoreError() appeared or went away; emitted at the end of the commit or retry that
+    // changed it.
+    void storeErrorChanged();
+
+private:
+    void writeMarked();
+    bool anyMarkedIncidentOpen() const;
+    void writeRuntimes();
+    void retryFailedWrites();
+    void armRetryTimer();
+    void emitPendingStoreError();
+    void writeIncidents();
+    void writeLogs();
+    void writeServices();
+    void writeSettings();
+    void writeInternetRuntime();
+    // Runs one write; a StoreError is remembered instead of thrown.
+    bool write(const char* key, const std::function<void()>& write);
+
+    std::shared_ptr<KeyValueStore> store_;
+    std::unique_ptr<Storage> storage_;
+    std::shared_ptr<Clock> clock_;
+    const MonitoringState& state_;
+    std::unique_ptr<ClockTimer> timer_;
+    std::unique_ptr<RuntimeStatusesText> statusesText_;
+
+    // Marked since the last commit.
+    QSet<QString> pendingRuntimes_;  // written coalesced
+    bool allRuntimesMarked_ = false; // every runtime, removed ones included
+    bool runtimesPending_ = false;
+    QSet<QString> markedIncidents_;
+    bool allIncidentsMarked_ = false;
+    QList<LogEntry> appendedLog_;
+    bool logsCleared_ = false;
+    bool servicesMarked_ = false;
+    bool settingsMarked_ = false;
+    bool internetRuntimeMarked_ = false;
+    bool runtimesImmediate_ = false;
+
+    std::optional<StoreFailure> lastStoreError_;
+    QSet<QString> failingKeys_;
+    bool storeErrorPending_ = false;
+};
