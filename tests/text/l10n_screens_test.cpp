@@ -1,6 +1,5 @@
 // Texts of the screens, dialogs and settings: a row per kind of text, the texts with values,
 // and the characters that are easy to get wrong (ellipsis, quotation marks, dashes).
-#include "l10n/app_localizations_en.h"
 #include "l10n/info_texts.h"
 #include "l10n/language_names.h"
 #include "l10n/lookup_app_localizations.h"
@@ -167,19 +166,15 @@ TEST(InfoTexts, PrivacyPointsInOrderWithUpdateCheckAfterFour) {
     }
 }
 
-// A catalogue whose policy lacks point 4 gets point 4a at the end.
-class NoPointFour : public AppLocalizationsEn {
-public:
-    QString privacyPolicyText() const override {
-        QStringList points = AppLocalizationsEn::privacyPolicyText().split(QStringLiteral("\n\n"));
-        points.removeAt(3);
-        return points.join(QStringLiteral("\n\n"));
-    }
-};
-
+// A policy that lacks point 4 gets point 4a at the end.
 TEST(InfoTexts, UpdatePointAtEndWithoutPointFour) {
+    const auto en = lookupAppLocalizations(QStringLiteral("en"));
+    QStringList withoutFour = en->privacyPolicyText().split(QStringLiteral("\n\n"));
+    withoutFour.removeAt(3);
     const QStringList points =
-        PrivacyPolicy::bodyFor(NoPointFour(), QStringLiteral("w")).split(QStringLiteral("\n\n"));
+        PrivacyPolicy::withUpdatePoint(withoutFour.join(QStringLiteral("\n\n")),
+                                       en->privacyUpdateCheckPoint(QStringLiteral("w")))
+            .split(QStringLiteral("\n\n"));
     ASSERT_EQ(points.size(), 6);
     EXPECT_TRUE(points[3].startsWith(QStringLiteral("5. ")));
     EXPECT_TRUE(points[5].startsWith(QStringLiteral("4a. ")));

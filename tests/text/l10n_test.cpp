@@ -1,10 +1,5 @@
-#include "l10n/app_localizations_de.h"
-#include "l10n/app_localizations_en.h"
-#include "l10n/app_localizations_es.h"
-#include "l10n/app_localizations_pl.h"
 #include "l10n/locale_resolution.h"
 #include "l10n/lookup_app_localizations.h"
-#include "l10n/plural_rules.h"
 #include "qstring_printer.h"
 #include <QCoreApplication>
 #include <QProcess>
@@ -41,10 +36,10 @@ TEST(Plural, OneAndOtherInEnglishGermanSpanish) {
 }
 
 TEST(Plural, SpanishManyFallsBackToOther) {
-    EXPECT_EQ(pluralCategory(QStringLiteral("es"), 1'000'000), PluralCategory::many);
-    EXPECT_EQ(pluralCategory(QStringLiteral("es"), 2'000'000), PluralCategory::many);
-    EXPECT_EQ(pluralCategory(QStringLiteral("es"), 1'000'001), PluralCategory::other);
+    // Multiples of a million are "many" in Spanish, which reads like "other".
     EXPECT_EQ(bodyIn("es", 1'000'000), QStringLiteral("Vigilando 1000000 servicios"));
+    EXPECT_EQ(bodyIn("es", 2'000'000), QStringLiteral("Vigilando 2000000 servicios"));
+    EXPECT_EQ(bodyIn("es", 1'000'001), QStringLiteral("Vigilando 1000001 servicios"));
 }
 
 TEST(Lookup, EachLanguageAndRegionIgnored) {
@@ -64,10 +59,11 @@ TEST(Lookup, EachLanguageAndRegionIgnored) {
                   QString::fromLatin1(c.language))
             << c.locale;
     }
-    EXPECT_NE(dynamic_cast<AppLocalizationsDe*>(lookupAppLocalizations(QStringLiteral("de")).get()),
-              nullptr);
-    EXPECT_NE(dynamic_cast<AppLocalizationsPl*>(lookupAppLocalizations(QStringLiteral("pl")).get()),
-              nullptr);
+    // The catalogue speaks its language, not only carries its name.
+    EXPECT_EQ(lookupAppLocalizations(QStringLiteral("de-AT"))->trayQuit(),
+              QStringLiteral("Beenden"));
+    EXPECT_EQ(lookupAppLocalizations(QStringLiteral("pl_PL"))->trayQuit(),
+              QStringLiteral("Zakończ"));
 }
 
 TEST(Lookup, UnsupportedLocaleMessage) {
@@ -225,6 +221,13 @@ TEST(Catalogue, PlaceholderValuesAreInsertedUnchanged) {
     const auto en = lookupAppLocalizations(QStringLiteral("en"));
     EXPECT_EQ(en->notifServiceDownTitle(QStringLiteral("%1 & %2")),
               QStringLiteral("⚠️ %1 & %2 is down"));
+    // Both values go in at once: a name that looks like a placeholder is not filled in turn.
+    EXPECT_EQ(en->logServiceUp(QStringLiteral("\"%1 %2\""), QStringLiteral("5s")),
+              QStringLiteral("Service \"%1 %2\" is back UP after 5s"));
+    EXPECT_EQ(lookupAppLocalizations(QStringLiteral("de"))
+                  ->logServicePaused(QStringLiteral("%2"), QStringLiteral("%1")),
+              QStringLiteral("Überwachung des Dienstes %2 pausiert — der laufende Vorfall wurde "
+                             "nach %1 geschlossen"));
 }
 
 } // namespace

@@ -8,9 +8,12 @@ QString aboutAppText(const AppLocalizations& l10n, const QString& contactEmail) 
 }
 
 QString PrivacyPolicy::bodyFor(const AppLocalizations& l10n, const QString& website) {
+    return withUpdatePoint(l10n.privacyPolicyText(), l10n.privacyUpdateCheckPoint(website));
+}
+
+QString PrivacyPolicy::withUpdatePoint(const QString& policy, const QString& updatePoint) {
     const QString separator = QStringLiteral("\n\n");
-    const QStringList points = l10n.privacyPolicyText().split(separator);
-    const QString updatePoint = l10n.privacyUpdateCheckPoint(website);
+    const QStringList points = policy.split(separator);
     QStringList composed;
     bool inserted = false;
     for (const QString& point : points) {

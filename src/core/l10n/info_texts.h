@@ -14,4 +14,6 @@ public:
     // Points 1 to 6 with point 4a (the update check) directly after point 4, or at the end when
     // no point 4 is found.
     static QString bodyFor(const AppLocalizations& l10n, const QString& website);
+    // The points of policy (separated by blank lines) with updatePoint put after point 4.
+    static QString withUpdatePoint(const QString& policy, const QString& updatePoint);
 };

@@ -1,17 +1,10 @@
 #include "l10n/language_names.h"
 
+#include "l10n/lookup_app_localizations.h"
+
 QString languageDisplayName(const QString& code) {
-    if (code == QLatin1String("de")) {
-        return QStringLiteral("Deutsch");
+    if (!supportedLanguages().contains(code)) {
+        return QString();
     }
-    if (code == QLatin1String("en")) {
-        return QStringLiteral("English");
-    }
-    if (code == QLatin1String("es")) {
-        return QStringLiteral("Español");
-    }
-    if (code == QLatin1String("pl")) {
-        return QStringLiteral("Polski");
-    }
-    return QString();
+    return lookupAppLocalizations(code)->languageName();
 }

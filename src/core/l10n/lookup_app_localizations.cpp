@@ -1,17 +1,15 @@
 #include "l10n/lookup_app_localizations.h"
 
-#include "l10n/app_localizations_de.h"
-#include "l10n/app_localizations_en.h"
-#include "l10n/app_localizations_es.h"
-#include "l10n/app_localizations_pl.h"
+#include "l10n/translation_files.h"
 
 namespace {
 
 std::string unsupportedMessage(const QString& locale) {
     const QString text =
         QStringLiteral("AppLocalizations.delegate failed to load unsupported locale \"") + locale +
-        QStringLiteral("\". This is a bug in Vigilo: only the languages de, en, es and pl have "
-                       "a catalogue, so please report how this locale was requested.");
+        QStringLiteral("\". This is a bug in Vigilo: only the languages ") +
+        supportedLanguages().join(QStringLiteral(", ")) +
+        QStringLiteral(" have a catalogue, so please report how this locale was requested.");
     return text.toStdString();
 }
 
@@ -21,9 +19,7 @@ UnsupportedLocaleError::UnsupportedLocaleError(const QString& locale)
     : std::runtime_error(unsupportedMessage(locale)) {}
 
 const QStringList& supportedLanguages() {
-    static const QStringList languages = {QStringLiteral("de"), QStringLiteral("en"),
-                                          QStringLiteral("es"), QStringLiteral("pl")};
-    return languages;
+    return translatedLanguages();
 }
 
 QString languageCodeOf(const QString& locale) {
@@ -44,25 +40,17 @@ bool isSupportedLocale(const QString& locale) {
 
 std::unique_ptr<AppLocalizations> lookupAppLocalizations(const QString& locale) {
     const QString language = languageCodeOf(locale);
-    if (language == QLatin1String("de")) {
-        return std::make_unique<AppLocalizationsDe>();
+    if (!supportedLanguages().contains(language)) {
+        throw UnsupportedLocaleError(locale);
     }
-    if (language == QLatin1String("en")) {
-        return std::make_unique<AppLocalizationsEn>();
-    }
-    if (language == QLatin1String("es")) {
-        return std::make_unique<AppLocalizationsEs>();
-    }
-    if (language == QLatin1String("pl")) {
-        return std::make_unique<AppLocalizationsPl>();
-    }
-    throw UnsupportedLocaleError(locale);
+    return std::make_unique<AppLocalizations>(language, translatorFor(language));
 }
 
 std::unique_ptr<AppLocalizations> lookupAppLocalizationsOrEnglish(const QString& locale) {
-    try {
-        return lookupAppLocalizations(locale);
-    } catch (const UnsupportedLocaleError&) {
-        return std::make_unique<AppLocalizationsEn>();
+    const QString language = languageCodeOf(locale);
+    if (!supportedLanguages().contains(language)) {
+        const QString english = QStringLiteral("en");
+        return std::make_unique<AppLocalizations>(english, translatorFor(english));
     }
+    return std::make_unique<AppLocalizations>(language, translatorFor(language));
 }

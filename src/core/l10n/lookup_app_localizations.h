@@ -12,7 +12,8 @@ public:
     explicit UnsupportedLocaleError(const QString& locale);
 };
 
-// The supported languages, in resolution order: de, en, es, pl.
+// The supported languages, in resolution order: those with a built-in translation file,
+// sorted by code (de, en, es, pl).
 const QStringList& supportedLanguages();
 
 // Language code of a locale name: the part before any "-", "_", "." or "@", in lower case

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "l10n/app_localizations.h"
-
-class AppLocalizationsEn : public AppLocalizations {
-public:
-#include "l10n/app_localizations_overrides.inc"
-};
