@@ -85,4 +85,16 @@ TEST(FormatLongDate, MonthNamesInFourLanguages) {
               QStringLiteral("5. März 2024"));
 }
 
+TEST(FormatLongDate, RegionIgnoredYearUnpaddedOtherLanguagesEnglish) {
+    EXPECT_EQ(formatLongDate(QDate(2024, 5, 1), QStringLiteral("pl-PL")),
+              QStringLiteral("1 maja 2024"));
+    EXPECT_EQ(formatLongDate(QDate(2024, 5, 1), QStringLiteral("es_MX")),
+              QStringLiteral("1 de mayo de 2024"));
+    EXPECT_EQ(formatLongDate(QDate(999, 12, 24), QStringLiteral("de")),
+              QStringLiteral("24. Dezember 999"));
+    EXPECT_EQ(formatLongDate(QDate(2024, 1, 31), QStringLiteral("fr")),
+              QStringLiteral("January 31, 2024"));
+    EXPECT_TRUE(formatLongDate(QDate(), QStringLiteral("en")).isEmpty());
+}
+
 } // namespace

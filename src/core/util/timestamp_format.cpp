@@ -3,6 +3,7 @@
 #include "l10n/lookup_app_localizations.h"
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTimeZone>
 
 namespace {
@@ -13,6 +14,9 @@ QString pad2(int value) {
 
 } // namespace
 
+// Written out rather than taken from QLocale: its short dates are not the numeric year-month-day
+// forms (M/d/yy, dd.MM.yy, d/M/yy, d.MM.yyyy) and its time formats lack seconds or add the zone
+// (and English's is 12-hour).
 QString formatTimestamp(qint64 ms, const QString& localeName) {
     const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
     if (!local.isValid()) {
@@ -44,22 +48,13 @@ QString formatLongDate(const QDate& date, const QString& localeName) {
         return QString();
     }
     const QString language = languageCodeOf(localeName);
-    const QString day = QString::number(date.day());
-    const QString year = QString::number(date.year());
-    // QLocale's month names are the format (genitive where the language has one) forms.
-    if (language == QLatin1String("de")) {
-        return day + QStringLiteral(". ") +
-               QLocale(QLocale::German).monthName(date.month(), QLocale::LongFormat) + u' ' + year;
-    }
-    if (language == QLatin1String("es")) {
-        return day + QStringLiteral(" de ") +
-               QLocale(QLocale::Spanish).monthName(date.month(), QLocale::LongFormat) +
-               QStringLiteral(" de ") + year;
-    }
-    if (language == QLatin1String("pl")) {
-        return day + u' ' + QLocale(QLocale::Polish).monthName(date.month(), QLocale::LongFormat) +
-               u' ' + year;
-    }
-    return QLocale(QLocale::English).monthName(date.month(), QLocale::LongFormat) + u' ' + day +
-           QStringLiteral(", ") + year;
+    // A language without a translation file reads like English, as the rest of its texts do.
+    const QLocale locale(supportedLanguages().contains(language) ? language : QStringLiteral("en"));
+    // The locale's long date without the weekday. The year goes in as plain digits: the
+    // pattern's "yyyy" would pad years before 1000.
+    static const QRegularExpression weekday(QStringLiteral("dddd[,\\s]*|[,\\s]*dddd"));
+    QString pattern = locale.dateFormat(QLocale::LongFormat);
+    pattern.remove(weekday);
+    pattern.replace(QStringLiteral("yyyy"), u'\'' + QString::number(date.year()) + u'\'');
+    return locale.toString(date, pattern);
 }

@@ -9,6 +9,8 @@
 // Region and script of localeName are ignored; other languages use the English form.
 QString formatTimestamp(qint64 ms, const QString& localeName);
 
-// A calendar date in the long form of the interface language, month named in full:
+// A calendar date in the long form of the interface language (its QLocale long date without the
+// weekday), month named in full:
 //   en January 31, 2024   de 31. Januar 2024   es 31 de enero de 2024   pl 31 stycznia 2024
+// Region and script of localeName are ignored; a language without translations uses English.
 QString formatLongDate(const QDate& date, const QString& localeName);
