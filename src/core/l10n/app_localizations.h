@@ -12,8 +12,8 @@ class QTranslator;
 // Texts with values take them as arguments and put them in place unchanged.
 class AppLocalizations {
 public:
-    // Use lookupAppLocalizations; translator is the language's compiled translation file, null
-    // for plain English.
+    // Use lookupAppLocalizations; translator is the language's compiled translation file (null:
+    // the English source texts).
     AppLocalizations(QString localeName, std::shared_ptr<const QTranslator> translator);
 
     // Language code of the catalogue: "de", "en", "es", "pl" or any other code whose
