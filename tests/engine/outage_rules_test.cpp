@@ -196,17 +196,17 @@ TEST(OutageRules, EstimatedEndOfAnIncidentNobodyClosed) {
                                logAt(1600, LogType::serviceUp, "other:1"),
                                logAt(1700, LogType::networkDown, "10.0.0.1:22"),
                                logAt(1800, LogType::serviceUp, "10.0.0.1:22")};
-    EXPECT_EQ(outage::_estimatedEnd(incident, nullptr, nullptr, logs), 1700);
-    EXPECT_EQ(outage::_estimatedEnd(incident, nullptr, nullptr, {}), 1000);
+    EXPECT_EQ(outage::estimatedEnd(incident, nullptr, nullptr, logs), 1700);
+    EXPECT_EQ(outage::estimatedEnd(incident, nullptr, nullptr, {}), 1000);
 
     // Paused service without such an entry: its last check, if later than the start.
     ServiceConfig paused = web();
     paused.enabled = false;
     ServiceRuntime runtime;
     runtime.lastCheckMs = 4000;
-    EXPECT_EQ(outage::_estimatedEnd(incident, &paused, &runtime, {}), 4000);
+    EXPECT_EQ(outage::estimatedEnd(incident, &paused, &runtime, {}), 4000);
     runtime.lastCheckMs = 500;
-    EXPECT_EQ(outage::_estimatedEnd(incident, &paused, &runtime, {}), 1000);
+    EXPECT_EQ(outage::estimatedEnd(incident, &paused, &runtime, {}), 1000);
 
     // Through the repair: an open incident of a deleted service.
     QList<Incident> incidents{incident};
@@ -240,8 +240,8 @@ TEST_P(InternetVerdictRules, LossAndReturn) {
     Recorder log;
     const bool watched = c.notifyNoInternet || c.incidents;
 
-    auto lost = outage::_applyInternetVerdict(incidents, runtime, *texts, log.appender(), settings,
-                                              {InternetState::offline, 10'000});
+    auto lost = outage::applyInternetVerdict(incidents, runtime, *texts, log.appender(), settings,
+                                             {InternetState::offline, 10'000});
     EXPECT_TRUE(lost.statusChanged);
     EXPECT_EQ(runtime.status, InternetStatus::offline);
     EXPECT_EQ(runtime.sinceMs, 10'000);
@@ -257,15 +257,15 @@ TEST_P(InternetVerdictRules, LossAndReturn) {
 
     // Degraded and repeated verdicts change nothing but the last check time.
     for (InternetState st : {InternetState::degraded, InternetState::offline}) {
-        auto same = outage::_applyInternetVerdict(incidents, runtime, *texts, log.appender(),
-                                                  settings, {st, 20'000});
+        auto same = outage::applyInternetVerdict(incidents, runtime, *texts, log.appender(),
+                                                 settings, {st, 20'000});
         EXPECT_FALSE(same.statusChanged);
         EXPECT_FALSE(same.notification);
         EXPECT_EQ(runtime.lastCheckMs, 20'000);
     }
 
-    auto back = outage::_applyInternetVerdict(incidents, runtime, *texts, log.appender(), settings,
-                                              {InternetState::online, 75'500});
+    auto back = outage::applyInternetVerdict(incidents, runtime, *texts, log.appender(), settings,
+                                             {InternetState::online, 75'500});
     EXPECT_EQ(runtime.status, InternetStatus::online);
     EXPECT_FALSE(runtime.openIncidentId);
     EXPECT_EQ(log.entries.size(), watched ? 2 : 0);

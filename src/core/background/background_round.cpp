@@ -225,8 +225,8 @@ QCoro::Task<BackgroundRoundSummary> _checkRound(Storage& storage, Clock& clock,
         }
         if (round.bestVerdict) {
             const InternetVerdictOutcome outcome =
-                outage::_applyInternetVerdict(round.incidents, round.internet, *round.texts,
-                                              round.appender(), round.settings, *round.bestVerdict);
+                outage::applyInternetVerdict(round.incidents, round.internet, *round.texts,
+                                             round.appender(), round.settings, *round.bestVerdict);
             round.dirty = true;
             round.save();
             if (outcome.notification)

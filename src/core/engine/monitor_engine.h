@@ -14,43 +14,40 @@
 #include <QList>
 #include <QLocale>
 #include <QObject>
-#include <QSet>
 #include <QStringList>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+class AlarmRepeater;
 class AppLocalizations;
+class CheckScheduler;
 class Clock;
-class ClockTimer;
 class ConnectivityMonitor;
+class InternetWatch;
 class KeyValueStore;
 class PortChecker;
 class Storage;
+struct CheckSlot;
 
 // The single owner of the services, their runtimes, the incidents, the event log, the settings,
-// the Internet runtime and every timer. Views read it and call its operations; every change ends
-// with changed(), delivered synchronously to the listeners in the order they connected. A listener
-// that throws ends that delivery; the engine swallows the exception and carries on.
+// the Internet runtime and every timer, and the one facade the views call. Every change ends
+// with changed(), delivered synchronously to the listeners in the order they connected.
+//
+// Its machinery lives in parts: the check scheduler (when each service is checked), the state
+// writer (what reaches the store), the alarm repeater and the Internet watch. The engine itself
+// runs the checks, applies their outcome and carries out the editing operations.
 //
 // Storage writes never throw out of the engine: a failed write leaves the in-memory change in
-// place, is remembered (lastStoreError) and the operation carries on, so monitoring never stops;
-// keys whose write failed are written again every second until the store takes them.
-// Runtimes are saved coalesced (at most once per second, at flush(), at quit, on destruction, and
-// at once while deferring or before the stored state is reloaded)
-// because "runtime_statuses" holds every service and changes with every check; incidents, the
-// log, the services, the settings and the Internet runtime are saved at once when they change.
-// Intervals below one second reach the timers as one second. Each enabled service has one pending
-// next check; all of them wait in one queue behind a single clock timer (a platform timer per
-// service would cost the timer list work per check that grows with the number of services).
+// place, is remembered (lastStoreError) and the operation carries on, so monitoring never stops.
+// Intervals below one second reach the timers as one second.
 class MonitorEngine : public QObject {
     Q_OBJECT
 public:
     MonitorEngine(std::shared_ptr<KeyValueStore> store, std::shared_ptr<Clock> clock,
                   std::shared_ptr<PortChecker> checker, QObject* parent = nullptr);
-    ~MonitorEngine() override; // flushes pending runtime writes
+    ~MonitorEngine() override; // writes what is pending
 
     // --- Start-up ---
     // Loads the stored state and starts monitoring, or starts waiting for a background round
@@ -74,11 +71,11 @@ public:
     const ServiceConfig* serviceById(const QString& id) const;
     bool isInitialised() const { return initialised_; }
     bool isDeferring() const { return deferring_; }
-    bool internetWatchActive() const { return internetWatchActive_; }
+    bool internetWatchActive() const;
     bool checkInFlight(const QString& id) const;
-    int checksRunning() const { return checksRunning_; }
+    int checksRunning() const;
     // Services the check cycle holds state for; a deleted service's is dropped once its check ends.
-    qsizetype checkSlotCount() const { return checkSlots_.size(); }
+    qsizetype checkSlotCount() const;
     // The status without the transient "checking" of a running check.
     ServiceStatus settledStatus(const QString& id) const;
     ConnectivityMonitor& connectivityMonitor() { return *monitor_; }
@@ -137,50 +134,32 @@ signals:
 
 private:
     // Start-up and resume.
-    void _loadMonitoringState(bool persistRepairs = true);
-    bool _backgroundRoundRunning();
-    void _logMonitoringStarted();
-    void _startMonitoring();
+    void loadMonitoringState(bool persistRepairs = true);
+    bool backgroundRoundRunning();
+    void logMonitoringStarted();
+    void startMonitoring();
+    void setDeferring(bool deferring);
     // Check cycle.
-    void _scheduleCheck(const QString& id, qint64 delayMs);
-    struct CheckSlot;
-    QCoro::Task<> _runCheck(CheckSlot* slot);
-    const ServiceConfig* _serviceOf(CheckSlot& slot) const;
-    std::shared_ptr<const AppSettings> _settingsSnapshot();
-    CheckSlot& _checkSlot(const QString& id);
-    void _scheduleCheck(CheckSlot& slot, const QString& id, qint64 delayMs);
-    const CheckSlot* _findCheckSlot(const QString& id) const;
-    void _dropCheckSlot(const QString& id);
-    void _armCheckTimer();
-    void _runDueChecks();
-    qint64 _steadyMs() const;
-    void _applyTransition(const ServiceConfig& config, ServiceRuntime& runtime,
-                          ServiceStatus previous, ServiceStatus status);
-    void _applyOutageEvent(const ServiceConfig& config, OutageEvent event);
-    void _log(const LogEntry& entry);
-    const ServiceConfig* _serviceById(const QString& id) const;
-    Incident* _incidentById(const QString& id);
-    ServiceStatus _settledStatus(const QString& id) const;
+    void scheduleCheck(const QString& id, qint64 delayMs);
+    QCoro::Task<> runCheck(CheckSlot* slot);
+    const ServiceConfig* serviceOf(CheckSlot& slot) const;
+    std::shared_ptr<const AppSettings> settingsSnapshot();
+    void dropCheckSlot(const QString& id);
+    void applyTransition(const ServiceConfig& config, ServiceRuntime& runtime,
+                         ServiceStatus previous, ServiceStatus status);
+    void applyOutageEvent(const ServiceConfig& config, OutageEvent event);
+    void appendLog(const LogEntry& entry);
+    Incident* incidentById(const QString& id);
     // Alarms.
-    void _fireDownAlarm(const ServiceConfig& config);
-    void _startAlarmRepeat(const ServiceConfig& config);
-    void _ensureAlarm(const ServiceConfig& config);
-    void _stopAlarm(const QString& id);
-    void _alarmTick(const QString& id);
-    // Internet watch.
-    void _applyInternetVerdict(const std::optional<InternetVerdict>& verdict);
-    void _syncInternetWatch();
-    QCoro::Task<> _runInternetCheck();
-    void _scheduleInternetCheck();
-    bool _internetWatchWanted() const;
-
+    void fireDownAlarm(const ServiceConfig& config);
+    void startAlarmRepeat(const ServiceConfig& config);
+    void ensureAlarm(const ServiceConfig& config);
+    void alarmTick(const QString& id);
     // Helpers.
-    void _notify();
-    void _rebuildServiceIndex();
-    void _show(const DesktopNotification& notification);
-    void _cancelCheckTimer(const QString& id);
-    void _setDeferring(bool deferring);
-    void _removeIncidentsIf(const std::function<bool(const Incident&)>& remove);
+    void notifyChanged();
+    void rebuildServiceIndex();
+    void show(const DesktopNotification& notification);
+    void removeIncidentsIf(const std::function<bool(const Incident&)>& remove);
 
     std::shared_ptr<KeyValueStore> store_;
     std::unique_ptr<Storage> storage_;
@@ -195,31 +174,16 @@ private:
     quint64 servicesLayout_ = 0;       // raised whenever positions in the services may change
     // The settings as one shared copy, made when a check first needs it after a change.
     std::shared_ptr<const AppSettings> settingsSnapshot_;
-    // Check-cycle state per service id (pending next check, check in flight, status before
-    // check, edit generation); dropped for a deleted service once no check of it is pending or
-    // running (a running check holds on to its slot itself).
-    QHash<QString, std::shared_ptr<CheckSlot>> checkSlots_;
-    // Pending next checks by due time (steady ms), served by one clock timer.
-    std::multimap<qint64, CheckSlot*> checkQueue_;
-    std::unique_ptr<ClockTimer> checkTimer_;
-    std::optional<qint64> checkTimerDue_;
-    bool runningDueChecks_ = false;
-    // Checks running now, and how many may (the checker's own bound; 0: no bound). Due checks
-    // beyond it stay in the queue, so thousands of due services do not all hold a suspended
-    // check at once.
-    int checksRunning_ = 0;
-    int checkCapacity_ = 0;
-    bool _atCheckCapacity() const { return checkCapacity_ > 0 && checksRunning_ >= checkCapacity_; }
-    QHash<QString, std::shared_ptr<ClockTimer>> alarmTimers_;
-    std::unique_ptr<ClockTimer> internetTimer_;
-    bool internetWatchActive_ = false;
     quint64 resumeGeneration_ = 0;
     bool deferring_ = false;
     bool startLogged_ = false;
     bool initialised_ = false;
     std::unique_ptr<AppLocalizations> texts_;
-
     QStringList unreadableBackups_;
-    // Declared after the state it reads: destroyed first, writing what is pending.
+
+    // Declared after the state they read: destroyed first (the writer writing what is pending).
     std::unique_ptr<StateWriter> writer_;
+    std::unique_ptr<CheckScheduler> checks_;
+    std::unique_ptr<AlarmRepeater> alarms_;
+    std::unique_ptr<InternetWatch> internet_;
 };

@@ -108,8 +108,8 @@ bool closeIncidentOnPause(QList<Incident>& incidents, const LogAppender& log, qi
 
 namespace outage {
 
-qint64 _estimatedEnd(const Incident& incident, const ServiceConfig* config,
-                     const ServiceRuntime* runtime, const QList<LogEntry>& logs) {
+qint64 estimatedEnd(const Incident& incident, const ServiceConfig* config,
+                    const ServiceRuntime* runtime, const QList<LogEntry>& logs) {
     for (const LogEntry& e : logs) {
         if (e.timestampMs > incident.startMs && e.target == incident.target &&
             (e.type == LogType::networkDown || e.type == LogType::serviceUp ||
@@ -171,7 +171,7 @@ bool repairOpenIncidents(QList<Incident>& incidents, const QList<LogEntry>& logs
             }
             continue;
         }
-        last.endMs = outage::_estimatedEnd(last, config, runtime, logs);
+        last.endMs = outage::estimatedEnd(last, config, runtime, logs);
         if (runtime && runtime->openIncidentId == last.id)
             runtime->openIncidentId.reset();
         changed = true;
@@ -188,10 +188,10 @@ bool repairOpenIncidents(QList<Incident>& incidents, const QList<LogEntry>& logs
 
 namespace outage {
 
-InternetVerdictOutcome _applyInternetVerdict(QList<Incident>& incidents, InternetRuntime& runtime,
-                                             const AppLocalizations& texts, const LogAppender& log,
-                                             const AppSettings& settings,
-                                             const InternetVerdict& verdict) {
+InternetVerdictOutcome applyInternetVerdict(QList<Incident>& incidents, InternetRuntime& runtime,
+                                            const AppLocalizations& texts, const LogAppender& log,
+                                            const AppSettings& settings,
+                                            const InternetVerdict& verdict) {
     InternetVerdictOutcome outcome;
     runtime.lastCheckMs = verdict.atMs;
     if (verdict.state == InternetState::degraded)

@@ -54,16 +54,16 @@ struct InternetVerdictOutcome {
 namespace outage {
 
 // The best known end of an outage that nobody closed.
-qint64 _estimatedEnd(const Incident& incident, const ServiceConfig* config,
-                     const ServiceRuntime* runtime, const QList<LogEntry>& logs);
+qint64 estimatedEnd(const Incident& incident, const ServiceConfig* config,
+                    const ServiceRuntime* runtime, const QList<LogEntry>& logs);
 
 // The Internet-watch rules over plain records. Log entries, the Internet incident and the
 // notification follow notifyNoInternet / noInternetIncidents; the "back" notification follows
 // runtime.notified. Nothing is saved or shown here.
-InternetVerdictOutcome _applyInternetVerdict(QList<Incident>& incidents, InternetRuntime& runtime,
-                                             const AppLocalizations& texts, const LogAppender& log,
-                                             const AppSettings& settings,
-                                             const InternetVerdict& verdict);
+InternetVerdictOutcome applyInternetVerdict(QList<Incident>& incidents, InternetRuntime& runtime,
+                                            const AppLocalizations& texts, const LogAppender& log,
+                                            const AppSettings& settings,
+                                            const InternetVerdict& verdict);
 
 } // namespace outage
 

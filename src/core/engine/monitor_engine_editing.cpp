@@ -1,0 +1,204 @@
+#include "engine/monitor_engine.h"
+
+#include "clock/clock.h"
+#include "engine/alarm_repeater.h"
+#include "engine/check_scheduler.h"
+#include "engine/internet_watch.h"
+#include "engine/service_order.h"
+#include "engine/state_writer.h"
+#include "l10n/app_localizations.h"
+#include "l10n/lookup_app_localizations.h"
+
+// The alarms, and the operations through which the screens change the engine's state.
+
+// --- Alarms ---
+
+bool MonitorEngine::alarmActive(const QString& id) const {
+    return alarms_->active(id);
+}
+
+void MonitorEngine::acknowledgeAlarm(const QString& id) {
+    runtimeFor(id).alarmAcknowledged = true;
+    alarms_->stop(id);
+    writer_->markRuntime(id);
+    notifyChanged();
+}
+
+void MonitorEngine::fireDownAlarm(const ServiceConfig& config) {
+    if (config.notify)
+        show(serviceDownNotification(*texts_, config));
+}
+
+void MonitorEngine::startAlarmRepeat(const ServiceConfig& config) {
+    if (alarms_->start(config))
+        notifyChanged();
+}
+
+void MonitorEngine::alarmTick(const QString& id) {
+    const ServiceConfig* config = serviceById(id);
+    const ServiceRuntime* runtime = findRuntime(id);
+    if (config && config->enabled && config->notify && config->repeatAlarm && runtime &&
+        !runtime->alarmAcknowledged && settledStatus(id) == ServiceStatus::down) {
+        DesktopNotification repeat = serviceDownNotification(*texts_, *config);
+        repeat.kind = NotificationKind::alarmRepeat;
+        show(repeat);
+        return;
+    }
+    alarms_->stop(id);
+    notifyChanged();
+}
+
+void MonitorEngine::ensureAlarm(const ServiceConfig& config) {
+    if (deferring_)
+        return;
+    if (!alarms_->active(config.id) && !runtimeFor(config.id).alarmAcknowledged)
+        startAlarmRepeat(config);
+}
+
+bool MonitorEngine::internetWatchActive() const {
+    return internet_->active();
+}
+
+// --- Editing operations ---
+
+void MonitorEngine::addService(const ServiceConfig& config) {
+    state_.services.append(config);
+    if (!serviceIndex_.contains(config.id))
+        serviceIndex_.insert(config.id, state_.services.size() - 1);
+    state_.runtimes.insert(config.id, ServiceRuntime{});
+    writer_->markServices();
+    if (config.enabled)
+        scheduleCheck(config.id, 0);
+    notifyChanged();
+}
+
+void MonitorEngine::updateService(const ServiceConfig& config) {
+    auto found = serviceIndex_.constFind(config.id);
+    if (found == serviceIndex_.cend())
+        return;
+    const int position = *found;
+    checks_->slot(config.id).editGeneration += 1;
+    state_.services[position] = config;
+    writer_->markServices();
+    checks_->cancel(config.id);
+    alarms_->stop(config.id);
+    ServiceRuntime& runtime = runtimeFor(config.id);
+    if (config.enabled) {
+        if (settledStatus(config.id) == ServiceStatus::down)
+            ensureAlarm(config);
+        scheduleCheck(config.id, 0);
+    } else {
+        const std::optional<QString> openBefore = runtime.openIncidentId;
+        const bool closed = closeIncidentOnPause(
+            state_.incidents, [this](const LogEntry& entry) { appendLog(entry); }, clock_->nowMs(),
+            runtime, config);
+        if (closed && openBefore)
+            writer_->markIncident(*openBefore);
+        writer_->markRuntime(config.id);
+    }
+    notifyChanged();
+}
+
+void MonitorEngine::deleteService(const QString& id) {
+    state_.services.removeIf([&](const ServiceConfig& config) { return config.id == id; });
+    rebuildServiceIndex();
+    checks_->cancel(id);
+    dropCheckSlot(id);
+    alarms_->stop(id);
+    state_.runtimes.remove(id);
+    removeIncidentsIf([&](const Incident& incident) { return incident.serviceId == id; });
+    writer_->markServices();
+    writer_->markRuntime(id);
+    try {
+        emit notificationWithdrawn(id);
+    } catch (...) {
+    }
+    notifyChanged();
+}
+
+void MonitorEngine::reorderService(int oldIndex, int newIndex) {
+    if (state_.settings.serviceSortMode != ServiceSortMode::manual || oldIndex == newIndex)
+        return;
+    // Positions out of range would corrupt the list; such a call changes nothing.
+    if (oldIndex < 0 || oldIndex >= state_.services.size() || newIndex < 0 ||
+        newIndex > state_.services.size())
+        return;
+    const ServiceConfig moved = state_.services.takeAt(oldIndex);
+    state_.services.insert(newIndex > oldIndex ? newIndex - 1 : newIndex, moved);
+    rebuildServiceIndex();
+    writer_->markServices();
+    notifyChanged();
+}
+
+QList<ServiceConfig> MonitorEngine::orderedServices() const {
+    return ::orderedServices(state_.services, state_.incidents, state_.settings);
+}
+
+void MonitorEngine::clearIncidents(bool archived) {
+    removeIncidentsIf([&](const Incident& incident) {
+        return incident.endMs.has_value() && incident.archived == archived;
+    });
+    notifyChanged();
+}
+
+void MonitorEngine::deleteIncident(const QString& id) {
+    if (!incidentById(id))
+        return;
+    removeIncidentsIf([&](const Incident& incident) { return incident.id == id; });
+    for (auto it = state_.runtimes.begin(); it != state_.runtimes.end(); ++it) {
+        if (it->openIncidentId == id) {
+            it->openIncidentId.reset();
+            writer_->markRuntime(it.key());
+        }
+    }
+    if (state_.internetRuntime.openIncidentId == id) {
+        state_.internetRuntime.openIncidentId.reset();
+        writer_->markInternetRuntime();
+    }
+    notifyChanged();
+}
+
+void MonitorEngine::setIncidentArchived(const QString& id, bool archived) {
+    Incident* incident = incidentById(id);
+    if (!incident)
+        return;
+    if (archived && incident->isOpen())
+        return; // an open incident cannot be archived
+    incident->archived = archived;
+    writer_->markIncident(id);
+    notifyChanged();
+}
+
+void MonitorEngine::acknowledgeIncident(const QString& id) {
+    Incident* incident = incidentById(id);
+    if (!incident || incident->acknowledged)
+        return;
+    incident->acknowledged = true;
+    writer_->markIncident(id);
+    notifyChanged();
+}
+
+void MonitorEngine::clearLogs() {
+    state_.log.clear();
+    writer_->markLogsCleared();
+    notifyChanged();
+}
+
+void MonitorEngine::updateSettings(const AppSettings& settings) {
+    state_.settings = settings;
+    settingsSnapshot_.reset();
+    writer_->markSettings();
+    internet_->sync();
+    notifyChanged();
+}
+
+void MonitorEngine::setLocale(const QLocale& locale) {
+    setLocale(locale.name());
+}
+
+void MonitorEngine::setLocale(const QString& localeName) {
+    const QString language = languageCodeOf(localeName);
+    if (texts_ && texts_->localeName() == language)
+        return; // called on every build of the home shell; keep the catalogue it has
+    texts_ = lookupAppLocalizationsOrEnglish(localeName);
+}
