@@ -882,5 +882,10 @@ Um eine neue Funktion vorzuschlagen oder Fehler bzw. Probleme zu melden, schreib
         <comment>privacyUpdateCheckPoint</comment>
         <translation>4a. Update-Prüfung (nur in Versionen von der Website des Herstellers). Versionen, die direkt von der Website des Herstellers und nicht aus einem App-Store geladen wurden, enthalten die Schaltfläche „Nach Updates suchen“. Nur wenn der Nutzer sie anklickt, verbindet sich die Anwendung mit der Website des Herstellers (%1), um die Nummer der neuesten Version abzurufen. Die Anfrage enthält keine Nutzerdaten, nur die Version der Anwendung und den Namen des Betriebssystems. Wie bei jeder Verbindung sieht der Server die IP-Adresse des Geräts und verzeichnet die Anfrage in seinen Zugriffsprotokollen, die der Webhoster zu Sicherheits- und Diagnosezwecken für eine durch seine Hosting-Einstellungen bestimmte Zeit aufbewahrt; Rechtsgrundlage ist das berechtigte Interesse an einer sicheren Website (Art. 6 Abs. 1 lit. f DSGVO). Die Anwendung führt die Prüfung nie von sich aus durch.</translation>
     </message>
+    <message>
+        <source>Acknowledge</source>
+        <comment>notifActionAcknowledge</comment>
+        <translation>Bestätigen</translation>
+    </message>
 </context>
 </TS>

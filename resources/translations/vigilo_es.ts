@@ -882,5 +882,10 @@ Para solicitar una nueva funcionalidad o informar de errores o problemas, escrib
         <comment>privacyUpdateCheckPoint</comment>
         <translation>4a. Búsqueda de actualizaciones (solo en las versiones descargadas del sitio web del fabricante). Las versiones descargadas directamente del sitio web del fabricante, y no de una tienda de aplicaciones, incluyen el botón «Buscar actualizaciones». Solo cuando el usuario lo pulsa, la Aplicación se conecta al sitio web del fabricante (%1) para leer el número de la versión más reciente. La solicitud no contiene datos del usuario, solo la versión de la Aplicación y el nombre del sistema operativo. Como en cualquier conexión, el servidor ve la dirección IP del dispositivo y anota la solicitud en sus registros de acceso, que el proveedor de alojamiento conserva con fines de seguridad y diagnóstico durante el plazo fijado por su configuración; la base jurídica es el interés legítimo en un sitio web seguro (artículo 6, apartado 1, letra f, del RGPD). La Aplicación nunca realiza la comprobación por sí sola.</translation>
     </message>
+    <message>
+        <source>Acknowledge</source>
+        <comment>notifActionAcknowledge</comment>
+        <translation>Confirmar</translation>
+    </message>
 </context>
 </TS>

@@ -883,5 +883,10 @@ W sprawie nowej funkcjonalności, błędów lub problemów napisz na adres: %1</
         <comment>privacyUpdateCheckPoint</comment>
         <translation>4a. Sprawdzanie aktualizacji (tylko w wersjach pobranych ze strony twórcy). Wersje pobrane bezpośrednio ze strony internetowej twórcy, a nie ze sklepu z aplikacjami, zawierają przycisk „Sprawdź aktualizacje”. Tylko gdy użytkownik go kliknie, Aplikacja łączy się ze stroną twórcy (%1), aby odczytać numer najnowszej wersji. Zapytanie nie zawiera danych użytkownika, jedynie wersję Aplikacji i nazwę systemu operacyjnego. Jak przy każdym połączeniu serwer widzi adres IP urządzenia i zapisuje zapytanie w swoich logach dostępu, które firma hostingowa przechowuje w celach bezpieczeństwa i diagnostyki przez okres wynikający z ustawień hostingu; podstawą prawną jest prawnie uzasadniony interes w zapewnieniu bezpieczeństwa strony (art. 6 ust. 1 lit. f RODO). Aplikacja nigdy nie sprawdza aktualizacji samodzielnie.</translation>
     </message>
+    <message>
+        <source>Acknowledge</source>
+        <comment>notifActionAcknowledge</comment>
+        <translation>Potwierdź</translation>
+    </message>
 </context>
 </TS>

@@ -207,6 +207,8 @@ TEST(Catalogue, Notifications) {
          "Die Internetverbindung wurde wiederhergestellt.",
          "La conexión a Internet se ha restablecido.",
          "Połączenie z internetem zostało przywrócone."},
+        {[](const AppLocalizations& l) { return l.notifActionAcknowledge(); }, "Acknowledge",
+         "Bestätigen", "Confirmar", "Potwierdź"},
     };
     for (const TextRow& row : rows) {
         expectRow(row);

@@ -140,6 +140,9 @@ QString AppLocalizations::notifInternetBackBody() const {
     return text(QT_TRANSLATE_NOOP3("AppLocalizations", "The Internet connection has been restored.",
                                    "notifInternetBackBody"));
 }
+QString AppLocalizations::notifActionAcknowledge() const {
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Acknowledge", "notifActionAcknowledge"));
+}
 QString AppLocalizations::logQuoteOpen() const {
     return text(QT_TRANSLATE_NOOP3("AppLocalizations", "\"", "logQuoteOpen"));
 }

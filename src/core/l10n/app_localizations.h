@@ -50,6 +50,8 @@ public:
     QString notifInternetLostBody() const;
     QString notifInternetBackTitle() const;
     QString notifInternetBackBody() const;
+    // The notification's action that acknowledges the alarm of the services it tells of.
+    QString notifActionAcknowledge() const;
 
     // --- Event log sentences -------------------------------------------------------------------
     // Quotation marks around a service name inside a sentence.
