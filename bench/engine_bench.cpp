@@ -121,7 +121,7 @@ void engineBench(const BenchConfig& config) {
         // One view listening. Every check of a service that stays up notifies twice (checking,
         // then its result), which tells when a round is over.
         qint64 notifications = 0;
-        engine->addListener([&] { ++notifications; });
+        QObject::connect(engine.get(), &MonitorEngine::changed, [&] { ++notifications; });
         engine->init();
         clock->runDue();
         waitFor([&] { return notifications >= 1 + 2 * qint64(services); }, clock.get());
@@ -170,7 +170,7 @@ void engineBench(const BenchConfig& config) {
         Storage(store).saveServices(everySecond);
         auto realEngine = std::make_unique<MonitorEngine>(store, systemClock(), tcp);
         qint64 realNotifications = 0;
-        realEngine->addListener([&] { ++realNotifications; });
+        QObject::connect(realEngine.get(), &MonitorEngine::changed, [&] { ++realNotifications; });
         realEngine->init();
         waitFor([&] { return realNotifications >= 1 + 2 * qint64(services); });
         const int realRounds = std::min(rounds, 5);

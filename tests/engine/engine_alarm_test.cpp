@@ -71,7 +71,7 @@ TEST_F(AlarmTest, AcknowledgingStopsTheAlarmUntilTheNextOutage) {
     c.repeatIntervalSeconds = 5;
     startDown(c);
     int changes = 0;
-    engine->addListener([&] { ++changes; });
+    QObject::connect(engine.get(), &MonitorEngine::changed, [&] { ++changes; });
     engine->acknowledgeAlarm("s1");
     EXPECT_EQ(changes, 1);
     EXPECT_FALSE(engine->alarmActive("s1"));

@@ -303,24 +303,6 @@ TEST_F(EngineTest, EveryServiceKeepsItsOwnPaceBehindOneTimer) {
     EXPECT_EQ(checker->callCount(kHost, 9003), 13);
 }
 
-TEST_F(EngineTest, AThrowingListenerNeverLeavesACheckStuck) {
-    storage.saveServices({service("a", 6001)});
-    setService(6001, true);
-    checker->setDelayMs(100);
-    int calls = 0;
-    engine = makeEngine(store, checker);
-    engine->addListener([&] {
-        ++calls;
-        throw std::runtime_error("listener failed");
-    });
-    EXPECT_NO_THROW(engine->init());
-    clock->runDue();
-    advance(200);
-    EXPECT_FALSE(engine->checkInFlight("a"));
-    EXPECT_EQ(status("a"), ServiceStatus::up);
-    EXPECT_GT(calls, 1);
-}
-
 TEST_F(EngineTest, DeletedServicesLeaveNoCheckStateBehind) {
     ServiceConfig a = service("a", 6001);
     a.notify = true;
@@ -332,7 +314,7 @@ TEST_F(EngineTest, DeletedServicesLeaveNoCheckStateBehind) {
     checker->setDelayMs(kHost, 6003, 5'000);
     engine = makeEngine(store, checker);
     // "a" is deleted by a listener while its check still handles the result.
-    engine->addListener([this] {
+    QObject::connect(engine.get(), &MonitorEngine::changed, [this] {
         const ServiceRuntime* runtime = engine->findRuntime("a");
         if (runtime && runtime->status == ServiceStatus::down)
             engine->deleteService("a");

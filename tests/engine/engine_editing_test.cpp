@@ -24,7 +24,7 @@ Incident incidentOf(const QString& serviceId, qint64 start, std::optional<qint64
 TEST_F(EngineTest, AddServiceChecksItAtOnceAndUpdateKeepsItsPosition) {
     start();
     int changes = 0;
-    engine->addListener([&] { ++changes; });
+    QObject::connect(engine.get(), &MonitorEngine::changed, [&] { ++changes; });
     setService(8001, true);
     engine->addService(service("a", 8001));
     engine->addService(service("b", 8002));
@@ -190,7 +190,7 @@ TEST_F(EngineTest, IncidentOperations) {
     setService(8001, false);
     start();
     int changes = 0;
-    engine->addListener([&] { ++changes; });
+    QObject::connect(engine.get(), &MonitorEngine::changed, [&] { ++changes; });
 
     // Archiving an open incident changes nothing; a closed one is archived; restore works.
     engine->setIncidentArchived(open.id, true);
@@ -248,7 +248,7 @@ TEST_F(EngineTest, SetLocaleChoosesTheNotificationLanguageWithEnglishFallback) {
     setService(8001, false);
     engine = makeEngine(store, checker);
     int changes = 0;
-    engine->addListener([&] { ++changes; });
+    QObject::connect(engine.get(), &MonitorEngine::changed, [&] { ++changes; });
     engine->setLocale(QLocale(QLocale::German, QLocale::Austria));
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(engine->localizations().localeName(), "de");

@@ -19,7 +19,7 @@ TEST_F(EngineTest, StartChecksEveryEnabledServiceAtOnceAndLogsTheStartOnce) {
     setService(8002, true);
     engine = makeEngine(store, checker);
     int notified = 0;
-    engine->addListener([&] { ++notified; });
+    QObject::connect(engine.get(), &MonitorEngine::changed, [&] { ++notified; });
     engine->init();
     engine->init(); // a second call does nothing
     EXPECT_TRUE(engine->isInitialised());

@@ -41,7 +41,11 @@ MonitorEngine::MonitorEngine(std::shared_ptr<KeyValueStore> store, std::shared_p
         state_, *writer_, monitor_, clock_,
         InternetWatch::Owner{[this](const LogEntry& entry) { appendLog(entry); },
                              [this](const DesktopNotification& n) { show(n); },
-                             [this] { notifyChanged(); },
+                             [this] {
+                                 pending_.internet = true;
+                                 pending_.incidents = true;
+                                 notifyChanged();
+                             },
                              [this]() -> const AppLocalizations& { return *texts_; }});
     connect(writer_.get(), &StateWriter::storeErrorChanged, this,
             &MonitorEngine::storeErrorChanged);
@@ -112,6 +116,7 @@ QCoro::Task<> MonitorEngine::runCheck(CheckSlot* slot) {
         runtime.status == ServiceStatus::checking ? ServiceStatus::unknown : runtime.status;
     slot->before = previous;
     runtime.status = ServiceStatus::checking;
+    runtimeChanged(id);
     notifyChanged();
 
     const auto alive = alive_;
@@ -147,8 +152,10 @@ QCoro::Task<> MonitorEngine::runCheck(CheckSlot* slot) {
         const ServiceStatus restored = slot->before.value_or(ServiceStatus::unknown);
         slot->before.reset();
         auto it = state_.runtimes.find(id);
-        if (it != state_.runtimes.end() && it->status == ServiceStatus::checking)
+        if (it != state_.runtimes.end() && it->status == ServiceStatus::checking) {
             it->status = restored;
+            runtimeChanged(id);
+        }
         const ServiceConfig* now = serviceById(id);
         if (now && now->enabled && !deferring_)
             scheduleCheck(id, 0);
@@ -198,14 +205,14 @@ void MonitorEngine::applyTransition(const ServiceConfig& config, ServiceRuntime&
     const OutageEvent event = applyServiceResult(
         state_.incidents, [this](const LogEntry& entry) { appendLog(entry); }, status,
         clock_->nowMs(), previous, runtime, config);
-    writer_->markRuntime(config.id);
+    storeRuntime(config.id);
     if (event == OutageEvent::none) // the usual case: no alarm, no notification
         return;
     // The incident that started or ended.
     if (event == OutageEvent::started && runtime.openIncidentId)
-        writer_->markIncident(*runtime.openIncidentId);
+        storeIncident(*runtime.openIncidentId);
     else if (event == OutageEvent::recovered && openBefore)
-        writer_->markIncident(*openBefore);
+        storeIncident(*openBefore);
     // The runtime reference is not used past this point: listeners may add runtimes. They may
     // also edit or delete services, so the alarms work on a copy of the service.
     applyOutageEvent(ServiceConfig(config), event);
@@ -235,6 +242,7 @@ void MonitorEngine::appendLog(const LogEntry& entry) {
     if (state_.log.size() > kMaxLogEntries)
         state_.log.remove(0, state_.log.size() - kMaxLogEntries);
     writer_->markLogAppended(entry);
+    pending_.log = true;
 }
 
 ServiceRuntime& MonitorEngine::runtimeFor(const QString& id) {
@@ -291,29 +299,47 @@ ServiceStatus MonitorEngine::settledStatus(const QString& id) const {
 
 // --- Listeners and notifications ---
 
-QMetaObject::Connection MonitorEngine::addListener(std::function<void()> listener) {
-    return connect(this, &MonitorEngine::changed, this, std::move(listener), Qt::DirectConnection);
-}
-
-void MonitorEngine::removeListener(const QMetaObject::Connection& connection) {
-    disconnect(connection);
-}
-
-// A listener's exception stops here: it must not cut an engine operation (or a check) short
-// and leave its state half changed.
 void MonitorEngine::notifyChanged() {
     writer_->commit(); // what the operation changed is stored before the views hear of it
-    try {
-        emit changed();
-    } catch (...) {
+    const PendingChanges changes = std::exchange(pending_, PendingChanges{});
+    if (changes.servicesReset)
+        emit servicesReset();
+    for (const QString& id : changes.runtimes) {
+        const int position = serviceIndex_.value(id, -1);
+        if (position >= 0) // a deleted service's late check has nobody to tell
+            emit serviceRuntimeChanged(id, position);
     }
+    if (changes.incidents)
+        emit incidentsChanged();
+    if (changes.log)
+        emit logChanged();
+    if (changes.settings)
+        emit settingsChanged();
+    if (changes.internet)
+        emit internetRuntimeChanged();
+    emit changed();
+}
+
+void MonitorEngine::runtimeChanged(const QString& id) {
+    if (!pending_.runtimes.contains(id))
+        pending_.runtimes.append(id);
+}
+
+void MonitorEngine::storeRuntime(const QString& id) {
+    writer_->markRuntime(id);
+    runtimeChanged(id);
+}
+
+void MonitorEngine::storeIncident(const QString& id) {
+    writer_->markIncident(id);
+    pending_.incidents = true;
 }
 
 void MonitorEngine::removeIncidentsIf(const std::function<bool(const Incident&)>& remove) {
     state_.incidents.removeIf([&](const Incident& incident) {
         if (!remove(incident))
             return false;
-        writer_->markIncident(incident.id);
+        storeIncident(incident.id);
         return true;
     });
 }
@@ -329,12 +355,7 @@ void MonitorEngine::rebuildServiceIndex() {
 }
 
 void MonitorEngine::show(const DesktopNotification& notification) {
-    // Showing never fails towards the engine and nothing waits for it; a listener that throws
-    // cannot cut the operation short.
-    try {
-        emit notificationRequested(notification);
-    } catch (...) {
-    }
+    emit notificationRequested(notification); // nothing waits for it
 }
 
 // --- Persistence ---

@@ -33,7 +33,8 @@ struct CheckSlot;
 
 // The single owner of the services, their runtimes, the incidents, the event log, the settings,
 // the Internet runtime and every timer, and the one facade the views call. Every change ends
-// with changed(), delivered synchronously to the listeners in the order they connected.
+// with changed(), delivered synchronously to the listeners in the order they connected, after
+// finer signals that say what changed. Listeners must not throw.
 //
 // Its machinery lives in parts: the check scheduler (when each service is checked), the state
 // writer (what reaches the store), the alarm repeater and the Internet watch. The engine itself
@@ -89,11 +90,6 @@ public:
     // that failed has been written successfully again.
     std::optional<StoreFailure> lastStoreError() const { return writer_->lastStoreError(); }
 
-    // --- Listeners ---
-    // Same as connecting to changed(); kept for callers that are not QObjects.
-    QMetaObject::Connection addListener(std::function<void()> listener);
-    void removeListener(const QMetaObject::Connection& connection);
-
     // --- Alarms ---
     bool alarmActive(const QString& id) const;
     void acknowledgeAlarm(const QString& id);
@@ -123,7 +119,26 @@ public:
     static constexpr qint64 kRuntimeFlushDelayMs = StateWriter::kRuntimeFlushDelayMs;
 
 signals:
+    // Something changed; emitted once at the end of every operation, after the finer signals
+    // below that tell what changed. Listeners that only need part of the state connect to those:
+    // a check that changes one service then costs them work independent of the number of
+    // services.
     void changed();
+    // One service's runtime changed (status, latency, last check, open incident, alarm state).
+    // position: where the service is in services().
+    void serviceRuntimeChanged(const QString& id, int position);
+    // The services list: one service was added at, removed from, or edited at a position, one
+    // moved (from and to are positions before and after the move), or the whole list and every
+    // runtime were replaced (start-up, the end of a background round).
+    void serviceAdded(const QString& id, int position);
+    void serviceRemoved(const QString& id, int position);
+    void serviceEdited(const QString& id, int position);
+    void serviceMoved(int from, int to);
+    void servicesReset();
+    void incidentsChanged();
+    void logChanged();
+    void settingsChanged();
+    void internetRuntimeChanged();
     // lastStoreError() appeared (a write failed while all was well) or went away (every failed
     // key was written again). Delivered just before the changed() of the same operation.
     void storeErrorChanged();
@@ -155,8 +170,21 @@ private:
     void startAlarmRepeat(const ServiceConfig& config);
     void ensureAlarm(const ServiceConfig& config);
     void alarmTick(const QString& id);
-    // Helpers.
+    // Change notification: what changed is collected during an operation and told at its end.
     void notifyChanged();
+    void runtimeChanged(const QString& id);
+    void storeRuntime(const QString& id);  // changed and to be stored
+    void storeIncident(const QString& id); // changed or removed, to be stored
+    struct PendingChanges {
+        QList<QString> runtimes; // service ids, each once
+        bool servicesReset = false;
+        bool incidents = false;
+        bool log = false;
+        bool settings = false;
+        bool internet = false;
+    };
+    PendingChanges pending_;
+    // Helpers.
     void rebuildServiceIndex();
     void show(const DesktopNotification& notification);
     void removeIncidentsIf(const std::function<bool(const Incident&)>& remove);

@@ -20,7 +20,7 @@ bool MonitorEngine::alarmActive(const QString& id) const {
 void MonitorEngine::acknowledgeAlarm(const QString& id) {
     runtimeFor(id).alarmAcknowledged = true;
     alarms_->stop(id);
-    writer_->markRuntime(id);
+    storeRuntime(id);
     notifyChanged();
 }
 
@@ -30,8 +30,10 @@ void MonitorEngine::fireDownAlarm(const ServiceConfig& config) {
 }
 
 void MonitorEngine::startAlarmRepeat(const ServiceConfig& config) {
-    if (alarms_->start(config))
+    if (alarms_->start(config)) {
+        runtimeChanged(config.id);
         notifyChanged();
+    }
 }
 
 void MonitorEngine::alarmTick(const QString& id) {
@@ -45,6 +47,7 @@ void MonitorEngine::alarmTick(const QString& id) {
         return;
     }
     alarms_->stop(id);
+    runtimeChanged(id);
     notifyChanged();
 }
 
@@ -67,6 +70,7 @@ void MonitorEngine::addService(const ServiceConfig& config) {
         serviceIndex_.insert(config.id, state_.services.size() - 1);
     state_.runtimes.insert(config.id, ServiceRuntime{});
     writer_->markServices();
+    emit serviceAdded(config.id, int(state_.services.size() - 1));
     if (config.enabled)
         scheduleCheck(config.id, 0);
     notifyChanged();
@@ -80,6 +84,8 @@ void MonitorEngine::updateService(const ServiceConfig& config) {
     checks_->slot(config.id).editGeneration += 1;
     state_.services[position] = config;
     writer_->markServices();
+    emit serviceEdited(config.id, position);
+    runtimeChanged(config.id);
     checks_->cancel(config.id);
     alarms_->stop(config.id);
     ServiceRuntime& runtime = runtimeFor(config.id);
@@ -93,14 +99,21 @@ void MonitorEngine::updateService(const ServiceConfig& config) {
             state_.incidents, [this](const LogEntry& entry) { appendLog(entry); }, clock_->nowMs(),
             runtime, config);
         if (closed && openBefore)
-            writer_->markIncident(*openBefore);
-        writer_->markRuntime(config.id);
+            storeIncident(*openBefore);
+        storeRuntime(config.id);
     }
     notifyChanged();
 }
 
 void MonitorEngine::deleteService(const QString& id) {
-    state_.services.removeIf([&](const ServiceConfig& config) { return config.id == id; });
+    // One at a time from the end, each told with its position as it was then.
+    for (qsizetype i = state_.services.size() - 1; i >= 0; --i) {
+        if (state_.services[i].id != id)
+            continue;
+        state_.services.removeAt(i);
+        rebuildServiceIndex();
+        emit serviceRemoved(id, int(i));
+    }
     rebuildServiceIndex();
     checks_->cancel(id);
     dropCheckSlot(id);
@@ -108,11 +121,8 @@ void MonitorEngine::deleteService(const QString& id) {
     state_.runtimes.remove(id);
     removeIncidentsIf([&](const Incident& incident) { return incident.serviceId == id; });
     writer_->markServices();
-    writer_->markRuntime(id);
-    try {
-        emit notificationWithdrawn(id);
-    } catch (...) {
-    }
+    storeRuntime(id);
+    emit notificationWithdrawn(id);
     notifyChanged();
 }
 
@@ -124,9 +134,11 @@ void MonitorEngine::reorderService(int oldIndex, int newIndex) {
         newIndex > state_.services.size())
         return;
     const ServiceConfig moved = state_.services.takeAt(oldIndex);
-    state_.services.insert(newIndex > oldIndex ? newIndex - 1 : newIndex, moved);
+    const int to = newIndex > oldIndex ? newIndex - 1 : newIndex;
+    state_.services.insert(to, moved);
     rebuildServiceIndex();
     writer_->markServices();
+    emit serviceMoved(oldIndex, to);
     notifyChanged();
 }
 
@@ -138,6 +150,7 @@ void MonitorEngine::clearIncidents(bool archived) {
     removeIncidentsIf([&](const Incident& incident) {
         return incident.endMs.has_value() && incident.archived == archived;
     });
+    pending_.incidents = true;
     notifyChanged();
 }
 
@@ -148,12 +161,13 @@ void MonitorEngine::deleteIncident(const QString& id) {
     for (auto it = state_.runtimes.begin(); it != state_.runtimes.end(); ++it) {
         if (it->openIncidentId == id) {
             it->openIncidentId.reset();
-            writer_->markRuntime(it.key());
+            storeRuntime(it.key());
         }
     }
     if (state_.internetRuntime.openIncidentId == id) {
         state_.internetRuntime.openIncidentId.reset();
         writer_->markInternetRuntime();
+        pending_.internet = true;
     }
     notifyChanged();
 }
@@ -165,7 +179,7 @@ void MonitorEngine::setIncidentArchived(const QString& id, bool archived) {
     if (archived && incident->isOpen())
         return; // an open incident cannot be archived
     incident->archived = archived;
-    writer_->markIncident(id);
+    storeIncident(id);
     notifyChanged();
 }
 
@@ -174,13 +188,14 @@ void MonitorEngine::acknowledgeIncident(const QString& id) {
     if (!incident || incident->acknowledged)
         return;
     incident->acknowledged = true;
-    writer_->markIncident(id);
+    storeIncident(id);
     notifyChanged();
 }
 
 void MonitorEngine::clearLogs() {
     state_.log.clear();
     writer_->markLogsCleared();
+    pending_.log = true;
     notifyChanged();
 }
 
@@ -188,6 +203,7 @@ void MonitorEngine::updateSettings(const AppSettings& settings) {
     state_.settings = settings;
     settingsSnapshot_.reset();
     writer_->markSettings();
+    pending_.settings = true;
     internet_->sync();
     notifyChanged();
 }

@@ -37,6 +37,7 @@ void MonitorEngine::init() {
         report.problems.append(QString::fromUtf8(e.what()));
     }
     unreadableBackups_.append(report.problems);
+    pending_.settings = true;
     rebuildServiceIndex();
 
     if (backgroundRoundRunning()) {
@@ -112,6 +113,12 @@ void MonitorEngine::loadMonitoringState(bool persistRepairs) {
         writer_->markAllRuntimes();
         writer_->commit();
     }
+    // Everything was replaced: the views read it all again.
+    pending_.servicesReset = true;
+    pending_.incidents = true;
+    pending_.log = true;
+    pending_.internet = true;
+    pending_.runtimes.clear();
 }
 
 void MonitorEngine::logMonitoringStarted() {

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
                      [](const QString& key) { auto cancelled = NotificationService::cancel(key); });
     QSet<QString> checking;
     bool wasDeferring = false;
-    engine->addListener([&] {
+    QObject::connect(engine.get(), &MonitorEngine::changed, [&] {
         if (wasDeferring && !engine->isDeferring()) {
             std::printf("resumed %lld incidents=%lld logs=%lld\n", nowMs(),
                         static_cast<long long>(engine->incidents().size()),
