@@ -887,5 +887,21 @@ Um eine neue Funktion vorzuschlagen oder Fehler bzw. Probleme zu melden, schreib
         <comment>notifActionAcknowledge</comment>
         <translation>Bestätigen</translation>
     </message>
+    <message numerus="yes">
+        <source>🔔 %n service(s) changed</source>
+        <comment>notifBurstTitle</comment>
+        <translation>
+            <numerusform>🔔 %n Dienst hat sich geändert</numerusform>
+            <numerusform>🔔 %n Dienste haben sich geändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <comment>notifBurstBody</comment>
+        <translation>
+            <numerusform>%1 und %n weiterer</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

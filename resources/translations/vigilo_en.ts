@@ -11,5 +11,21 @@
             <numerusform>Watching %n services</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>🔔 %n service(s) changed</source>
+        <comment>notifBurstTitle</comment>
+        <translation>
+            <numerusform>🔔 %n service changed</numerusform>
+            <numerusform>🔔 %n services changed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <comment>notifBurstBody</comment>
+        <translation>
+            <numerusform>%1 and %n more</numerusform>
+            <numerusform>%1 and %n more</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

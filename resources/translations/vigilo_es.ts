@@ -887,5 +887,21 @@ Para solicitar una nueva funcionalidad o informar de errores o problemas, escrib
         <comment>notifActionAcknowledge</comment>
         <translation>Confirmar</translation>
     </message>
+    <message numerus="yes">
+        <source>🔔 %n service(s) changed</source>
+        <comment>notifBurstTitle</comment>
+        <translation>
+            <numerusform>🔔 %n servicio ha cambiado</numerusform>
+            <numerusform>🔔 %n servicios han cambiado</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <comment>notifBurstBody</comment>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

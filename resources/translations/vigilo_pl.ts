@@ -888,5 +888,23 @@ W sprawie nowej funkcjonalności, błędów lub problemów napisz na adres: %1</
         <comment>notifActionAcknowledge</comment>
         <translation>Potwierdź</translation>
     </message>
+    <message numerus="yes">
+        <source>🔔 %n service(s) changed</source>
+        <comment>notifBurstTitle</comment>
+        <translation>
+            <numerusform>🔔 Zmiana w %n usłudze</numerusform>
+            <numerusform>🔔 Zmiany w %n usługach</numerusform>
+            <numerusform>🔔 Zmiany w %n usługach</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <comment>notifBurstBody</comment>
+        <translation>
+            <numerusform>%1 i jeszcze %n</numerusform>
+            <numerusform>%1 i jeszcze %n</numerusform>
+            <numerusform>%1 i jeszcze %n</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -36,6 +36,12 @@ void InternetWatch::applyVerdict(const std::optional<InternetVerdict>& verdict) 
     if (!verdict)
         return;
     InternetRuntime& runtime = state_.internetRuntime;
+    // Verdicts count in the order they were made: one that comes back after a newer one was
+    // applied (a slow check's) is stale and dropped. A wall clock set back makes every verdict
+    // look old; the latest applied one is then in the future, and the order starts afresh.
+    if (runtime.lastCheckMs && verdict->atMs < *runtime.lastCheckMs &&
+        *runtime.lastCheckMs <= clock_->nowMs())
+        return;
     QList<LogEntry> entries;
     const std::optional<QString> openBefore = runtime.openIncidentId;
     const InternetVerdictOutcome outcome = outage::applyInternetVerdict(

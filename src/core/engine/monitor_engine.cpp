@@ -3,6 +3,7 @@
 #include "engine/alarm_repeater.h"
 #include "engine/check_scheduler.h"
 #include "engine/internet_watch.h"
+#include "engine/notification_bursts.h"
 #include "engine/service_order.h"
 #include "engine/state_writer.h"
 
@@ -37,6 +38,13 @@ MonitorEngine::MonitorEngine(std::shared_ptr<KeyValueStore> store, std::shared_p
         std::make_unique<CheckScheduler>(clock_, checker_ ? checker_->maxInFlight() : 0,
                                          [this](CheckSlot* slot) { auto check = runCheck(slot); });
     alarms_ = std::make_unique<AlarmRepeater>(clock_, [this](const QString& id) { alarmTick(id); });
+    bursts_ = std::make_unique<NotificationBursts>(
+        clock_, [this](const DesktopNotification& n) { emit notificationRequested(n); },
+        [this](const QString& id) {
+            const ServiceConfig* config = serviceById(id);
+            return config ? config->displayName() : id;
+        },
+        [this]() -> const AppLocalizations& { return *texts_; });
     internet_ = std::make_unique<InternetWatch>(
         state_, *writer_, monitor_, clock_,
         InternetWatch::Owner{[this](const LogEntry& entry) { appendLog(entry); },
@@ -58,6 +66,7 @@ MonitorEngine::MonitorEngine(std::shared_ptr<KeyValueStore> store, std::shared_p
 MonitorEngine::~MonitorEngine() {
     *alive_ = false;
     // The parts go before the state they read; the writer writes what is pending as it goes.
+    bursts_.reset();
     internet_.reset();
     alarms_.reset();
     checks_.reset();
@@ -355,7 +364,7 @@ void MonitorEngine::rebuildServiceIndex() {
 }
 
 void MonitorEngine::show(const DesktopNotification& notification) {
-    emit notificationRequested(notification); // nothing waits for it
+    bursts_->request(notification); // nothing waits for it
 }
 
 // --- Persistence ---

@@ -26,6 +26,7 @@ class CheckScheduler;
 class Clock;
 class ConnectivityMonitor;
 class InternetWatch;
+class NotificationBursts;
 class KeyValueStore;
 class PortChecker;
 class Storage;
@@ -214,4 +215,5 @@ private:
     std::unique_ptr<CheckScheduler> checks_;
     std::unique_ptr<AlarmRepeater> alarms_;
     std::unique_ptr<InternetWatch> internet_;
+    std::unique_ptr<NotificationBursts> bursts_;
 };

@@ -121,6 +121,18 @@ QString AppLocalizations::notifServiceUpBody(const QString& target) const {
         QT_TRANSLATE_NOOP3("AppLocalizations", "Connection to %1 restored.", "notifServiceUpBody"),
         target);
 }
+QString AppLocalizations::notifBurstTitle(int count) const {
+    return countText(
+        QT_TRANSLATE_N_NOOP3("AppLocalizations", "🔔 %n service(s) changed", "notifBurstTitle"),
+        count);
+}
+QString AppLocalizations::notifBurstBody(const QString& names, int more) const {
+    if (more <= 0)
+        return names;
+    return countText(QT_TRANSLATE_N_NOOP3("AppLocalizations", "%1 and %n more", "notifBurstBody"),
+                     more)
+        .arg(names);
+}
 QString AppLocalizations::notifInternetLostTitle() const {
     return text(
         QT_TRANSLATE_NOOP3("AppLocalizations", "📡 No Internet access", "notifInternetLostTitle"));

@@ -50,6 +50,10 @@ public:
     QString notifInternetLostBody() const;
     QString notifInternetBackTitle() const;
     QString notifInternetBackBody() const;
+    // Many services changed at once: "🔔 12 services changed"; names are the first few display
+    // names, already joined, more how many services the names leave out (0: none).
+    QString notifBurstTitle(int count) const;
+    QString notifBurstBody(const QString& names, int more) const;
     // The notification's action that acknowledges the alarm of the services it tells of.
     QString notifActionAcknowledge() const;
 

@@ -1,0 +1,81 @@
+#include "engine/notification_bursts.h"
+
+#include "clock/clock.h"
+#include "l10n/app_localizations.h"
+#include <QLocale>
+
+namespace {
+
+bool isAboutServices(const DesktopNotification& notification) {
+    return notification.kind == NotificationKind::serviceDown ||
+           notification.kind == NotificationKind::alarmRepeat ||
+           notification.kind == NotificationKind::serviceBack;
+}
+
+} // namespace
+
+NotificationBursts::NotificationBursts(std::shared_ptr<Clock> clock, Show show, NameOf nameOf,
+                                       Texts texts)
+    : clock_(std::move(clock)), show_(std::move(show)), nameOf_(std::move(nameOf)),
+      texts_(std::move(texts)), timer_(clock_->createTimer()) {}
+
+NotificationBursts::~NotificationBursts() = default;
+
+qint64 NotificationBursts::steadyMs() const {
+    return clock_->steadyNs() / 1'000'000;
+}
+
+void NotificationBursts::request(const DesktopNotification& notification) {
+    if (!isAboutServices(notification)) {
+        show_(notification);
+        return;
+    }
+    const qint64 now = steadyMs();
+    if (!lastAtMs_ || now - *lastAtMs_ >= kQuietMs)
+        shownInBurst_ = 0; // a new burst
+    lastAtMs_ = now;
+    if (shownInBurst_ < kShownPerBurst && held_.isEmpty()) {
+        ++shownInBurst_;
+        show_(notification);
+        return;
+    }
+    // A newer notification of the same service replaces the one held for it.
+    held_.removeIf([&](const DesktopNotification& held) { return held.key == notification.key; });
+    held_.append(notification);
+    if (!heldSinceMs_)
+        heldSinceMs_ = now;
+    const qint64 due = std::min(now + kQuietMs, *heldSinceMs_ + kLongestHoldMs);
+    timer_->start(std::max<qint64>(0, due - now), false, [this] { showSummary(); });
+}
+
+void NotificationBursts::showSummary() {
+    const QList<DesktopNotification> held = std::exchange(held_, {});
+    heldSinceMs_.reset();
+    if (held.isEmpty())
+        return;
+    if (held.size() == 1) {
+        show_(held.first());
+        return;
+    }
+    DesktopNotification summary;
+    summary.kind = NotificationKind::burstSummary;
+    summary.key = QString::fromLatin1(kSummaryKey);
+    summary.sound = false;
+    QStringList names;
+    for (const DesktopNotification& notification : held) {
+        summary.sound = summary.sound || notification.sound;
+        for (const QString& id : notification.serviceIds) {
+            if (summary.serviceIds.contains(id))
+                continue;
+            summary.serviceIds.append(id);
+            if (names.size() < kNamedInSummary)
+                names.append(nameOf_(id));
+        }
+    }
+    const AppLocalizations& texts = texts_();
+    const int count = int(summary.serviceIds.size());
+    const int more = count - int(names.size());
+    summary.title = texts.notifBurstTitle(count);
+    summary.body = texts.notifBurstBody(names.join(QStringLiteral(", ")), more);
+    show_(summary);
+}
