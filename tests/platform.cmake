@@ -9,7 +9,7 @@ if(TARGET vigilo_notifications_linux)
         ${CMAKE_CURRENT_SOURCE_DIR}/platform_notifications/*.h)
     add_executable(test_platform_notifications ${notification_test_sources})
     target_link_libraries(test_platform_notifications PRIVATE vigilo_notifications_linux
-        vigilo_test_support GTest::gtest)
+        vigilo_test_support vigilo_test_main GTest::gtest)
     target_compile_definitions(test_platform_notifications PRIVATE
         VIGILO_TEST_DUNSTRC="${CMAKE_CURRENT_SOURCE_DIR}/platform_notifications/dunstrc")
     add_test(NAME platform_notifications
@@ -21,38 +21,35 @@ endif()
 # --- desktop program: tray, launch at login, appearance, theme, shell and root ----------------
 # test_ui runs on the offscreen platform (and starts its own dbus-daemon where it needs a bus);
 # test_host runs the real program on an X server with a real XEmbed tray host (trayer).
-if(TARGET vigilo_screens)
-    find_package(Qt6 REQUIRED COMPONENTS Widgets DBus Test)
-    file(GLOB ui_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp)
-    add_executable(test_ui ${ui_test_sources})
-    target_link_libraries(test_ui PRIVATE vigilo_screens vigilo_platform vigilo_test_support
-        Qt6::Test GTest::gtest)
-    target_include_directories(test_ui PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/ui)
-    target_compile_definitions(test_ui PRIVATE
-        VIGILO_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
-    gtest_discover_tests(test_ui DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-endif()
-if(TARGET vigilo AND TARGET vigilo_host)
+find_package(Qt6 REQUIRED COMPONENTS Widgets DBus Test)
+file(GLOB ui_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp)
+add_executable(test_ui ${ui_test_sources})
+target_link_libraries(test_ui PRIVATE vigilo_screens vigilo_platform vigilo_test_support
+    Qt6::Test GTest::gtest)
+target_include_directories(test_ui PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/ui)
+target_compile_definitions(test_ui PRIVATE
+    VIGILO_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
+gtest_discover_tests(test_ui DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT ${VIGILO_TEST_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+if(VIGILO_BUILD_APP)
     file(GLOB host_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/host/*.cpp)
-    if(host_test_sources)
-        add_executable(test_host ${host_test_sources})
-        target_link_libraries(test_host PRIVATE vigilo_host Qt6::Test GTest::gtest xcb)
-        target_compile_definitions(test_host PRIVATE VIGILO_BINARY="$<TARGET_FILE:vigilo>")
-        add_dependencies(test_host vigilo)
-        add_test(NAME host_desktop COMMAND xvfb-run -a -s "-screen 0 1400x900x24"
-            $<TARGET_FILE:test_host>)
-        set_tests_properties(host_desktop PROPERTIES TIMEOUT 300)
-        add_test(NAME host_install COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
-            -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install-check
-            -P ${CMAKE_CURRENT_SOURCE_DIR}/host/check_install.cmake)
-    endif()
+    add_executable(test_host ${host_test_sources})
+    target_link_libraries(test_host PRIVATE vigilo_host Qt6::Test GTest::gtest xcb)
+    target_compile_definitions(test_host PRIVATE VIGILO_BINARY="$<TARGET_FILE:vigilo>")
+    add_dependencies(test_host vigilo)
+    add_test(NAME host_desktop COMMAND xvfb-run -a -s "-screen 0 1400x900x24"
+        $<TARGET_FILE:test_host>)
+    set_tests_properties(host_desktop PROPERTIES TIMEOUT 300)
+    add_test(NAME host_install COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+        -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install-check
+        -P ${CMAKE_CURRENT_SOURCE_DIR}/host/check_install.cmake)
+    set_tests_properties(host_install PROPERTIES TIMEOUT ${VIGILO_TEST_TIMEOUT})
 endif()
 
 # --- background round as a program: the command line and two processes on one store ---------
 # The command line lives in the host folder; it is built here on its own so these tests do not
 # need the desktop program. The helper programs print what they do for the tests to read.
-if(TARGET vigilo_notifications_linux AND EXISTS ${PROJECT_SOURCE_DIR}/src/app/command_line.cpp)
+if(TARGET vigilo_notifications_linux)
     set(process_dir ${CMAKE_CURRENT_SOURCE_DIR}/background/processes)
     add_library(vigilo_command_line_for_tests STATIC
         ${PROJECT_SOURCE_DIR}/src/app/command_line.cpp ${PROJECT_SOURCE_DIR}/src/app/command_line.h)
@@ -70,7 +67,8 @@ if(TARGET vigilo_notifications_linux AND EXISTS ${PROJECT_SOURCE_DIR}/src/app/co
     add_executable(test_background_processes ${process_dir}/process_tools.cpp
         ${process_dir}/process_tools.h ${process_dir}/command_line_test.cpp
         ${process_dir}/two_process_test.cpp)
-    target_link_libraries(test_background_processes PRIVATE vigilo_test_support GTest::gtest)
+    target_link_libraries(test_background_processes PRIVATE vigilo_test_support vigilo_test_main
+        GTest::gtest)
     target_compile_definitions(test_background_processes PRIVATE
         VIGILO_ROUND_RUNNER="$<TARGET_FILE:vigilo_round_runner>"
         VIGILO_ENGINE_HOST="$<TARGET_FILE:vigilo_engine_host>")
