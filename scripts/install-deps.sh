@@ -11,6 +11,6 @@ $SUDO apt-get install -y -qq \
     libgl-dev libxkbcommon-dev \
     libgtest-dev libgmock-dev libbenchmark-dev \
     clang libclang-rt-14-dev \
-    dbus dbus-x11 dunst libnotify-bin trayer xvfb xauth x11-utils xdotool libglib2.0-bin \
+    dbus dbus-x11 dunst libnotify-bin trayer xvfb xauth x11-utils xdotool libglib2.0-bin openbox \
     fonts-material-design-icons-iconfont fonts-dejavu-core \
     qt6-qpa-plugins

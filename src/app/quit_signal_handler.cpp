@@ -8,6 +8,9 @@
 
 namespace {
 
+// Terminate (the session ends), interrupt (Ctrl+C) and hang-up (the launching terminal closed).
+constexpr int kQuitSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
 int pipeEnds[2] = {-1, -1};
 
 void onSignal(int) {
@@ -27,13 +30,24 @@ QuitSignalHandler::QuitSignalHandler(QObject* parent) : QObject(parent) {
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    for (const int signal : kQuitSignals) {
+        struct sigaction previous {};
+        sigaction(signal, nullptr, &previous);
+        // A signal ignored at launch stays ignored: `nohup vigilo` means to outlive the terminal.
+        if (previous.sa_handler != SIG_IGN) {
+            sigaction(signal, &action, nullptr);
+        }
+    }
 }
 
 QuitSignalHandler::~QuitSignalHandler() {
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGINT, SIG_DFL);
+    for (const int signal : kQuitSignals) {
+        struct sigaction current {};
+        sigaction(signal, nullptr, &current);
+        if (current.sa_handler == onSignal) {
+            std::signal(signal, SIG_DFL);
+        }
+    }
 }
 
 void QuitSignalHandler::onReadable() {

@@ -4,8 +4,9 @@
 
 class QSocketNotifier;
 
-// Turns SIGTERM and SIGINT (how a session or a terminal asks a program to end) into a signal on
-// the event loop, through a self-pipe: the signal handler only writes one byte.
+// Turns SIGTERM, SIGINT and SIGHUP (how a session or a terminal asks a program to end, or tells
+// it that the terminal it was started from has closed) into a signal on the event loop, through
+// a self-pipe: the signal handler only writes one byte.
 class QuitSignalHandler : public QObject {
     Q_OBJECT
 public:

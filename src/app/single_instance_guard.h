@@ -11,6 +11,10 @@ class QLockFile;
 // listens on a local socket named after the store's path; a second launch finds the lock taken,
 // asks the first over the socket to show its window, and ends. Programs with different data
 // locations run side by side.
+//
+// The socket lives in a folder that only this user may enter (the runtime folder, or a private
+// folder in the temporary folder when there is none), and requests from other users are not
+// answered: nobody else can take the name first or make the window come up.
 class SingleInstanceGuard : public QObject {
     Q_OBJECT
 public:
@@ -21,8 +25,12 @@ public:
     bool tryBecomePrimary();
     // From a second launch: asks the running program to show its window. True once it answered.
     bool askPrimaryToShow(int timeoutMs = 5000);
+    // Whether the primary program listens for a second launch's request.
+    bool listening() const;
 
     QString serverName() const { return serverName_; }
+    // The socket's path for a store: in the user's runtime folder when it is private, else in a
+    // private folder of the user's in the temporary folder. Empty when there is no such folder.
     static QString serverNameFor(const QString& storePath);
 
 signals:
@@ -36,3 +44,15 @@ private:
     std::unique_ptr<QLockFile> lock_;
     QLocalServer* server_ = nullptr;
 };
+
+// What a connection sent so far. Complete lines are taken off the front of buffer: each "show"
+// line counts as one request; any other line, or more than a short line's worth of bytes without
+// a line end, makes the request malformed and the connection is dropped.
+struct SingleInstanceRequests {
+    int showRequests = 0;
+    bool malformed = false;
+};
+SingleInstanceRequests takeSingleInstanceRequests(QByteArray& buffer);
+
+// True when the peer of a connected local socket runs as this user.
+bool peerIsSameUser(qintptr socketDescriptor);

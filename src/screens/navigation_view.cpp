@@ -2,6 +2,7 @@
 
 #include "active_theme.h"
 #include "material_icons.h"
+#include "navigation_accessibility.h"
 #include <QBoxLayout>
 #include <QFontMetrics>
 #include <QPainter>
@@ -154,6 +155,7 @@ void RailHeader::paintEvent(QPaintEvent*) {
 NavigationView::NavigationView(NavigationForm form, QWidget* parent)
     : QWidget(parent), form_(form), header_(new RailHeader(this)),
       layout_(new QBoxLayout(QBoxLayout::TopToBottom, this)) {
+    installNavigationAccessibility();
     setObjectName(QStringLiteral("NavigationSurface"));
     setAttribute(Qt::WA_StyledBackground);
     layout_->setContentsMargins(0, 0, 0, 0);

@@ -5,8 +5,10 @@
 #include "x11_probe.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSystemTrayIcon>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -91,8 +93,9 @@ protected:
         storage.saveServices({service});
     }
 
-    QProcess* launch(const QString& dataHome, const QString& platform = QStringLiteral("xcb")) {
-        auto* program = new QProcess();
+    // The environment of a program with its own data, config and runtime folders and no bus.
+    QProcessEnvironment environmentFor(const QString& dataHome,
+                                       const QString& platform = QStringLiteral("xcb")) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_DATA_HOME", dataHome);
         env.insert("XDG_CONFIG_HOME", root.path() + "/config");
@@ -104,8 +107,16 @@ protected:
         env.insert("QT_QPA_PLATFORM", platform);
         // No desktop session bus: nothing may start one on the side.
         env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + root.path() + "/no-bus");
+        return env;
+    }
+    QProcess* launch(const QString& dataHome, const QString& platform = QStringLiteral("xcb")) {
+        return launchWith(environmentFor(dataHome, platform));
+    }
+    QProcess* launchWith(const QProcessEnvironment& env,
+                         QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel) {
+        auto* program = new QProcess();
         program->setProcessEnvironment(env);
-        program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program->setProcessChannelMode(channels);
         program->start(QStringLiteral(VIGILO_BINARY), {});
         programs.push_back(program);
         return program;
@@ -224,24 +235,23 @@ TEST_F(DesktopProgramTest, QuitFromTheRightClickMenuEndsWithStatusZeroAfterSavin
     EXPECT_TRUE(statuses->contains("\"up\"")) << statuses->toStdString();
 }
 
-TEST_F(DesktopProgramTest, TerminateAndInterruptEndWithStatusZeroAfterSaving) {
-    for (const bool interrupt : {false, true}) {
+// A session ending (SIGTERM), Ctrl+C in the terminal (SIGINT) and the launching terminal closing
+// (SIGHUP) all end the program as its Quit does.
+TEST_F(DesktopProgramTest, TerminateInterruptAndHangUpEndWithStatusZeroAfterSaving) {
+    for (const auto& [signal, name] :
+         {std::pair{SIGTERM, "term"}, std::pair{SIGINT, "int"}, std::pair{SIGHUP, "hup"}}) {
         // A store of its own each time, so the saved status is this run's.
-        const QString data = root.path() + (interrupt ? "/int" : "/term");
+        const QString data = root.path() + "/" + name;
         seedStore(data);
         QProcess* program = launch(data);
-        ASSERT_TRUE(waitForMainWindow());
-        ASSERT_TRUE(waitForChecks(monitored.accepted + 1));
-        if (interrupt) {
-            ::kill(pid_t(program->processId()), SIGINT);
-        } else {
-            program->terminate();
-        }
-        EXPECT_TRUE(exitsWithZero(program)) << (interrupt ? "SIGINT" : "SIGTERM");
+        ASSERT_TRUE(waitForMainWindow()) << name;
+        ASSERT_TRUE(waitForChecks(monitored.accepted + 1)) << name;
+        ::kill(pid_t(program->processId()), signal);
+        EXPECT_TRUE(exitsWithZero(program)) << name;
         SqliteKeyValueStore store(data + "/vigilo/vigilo.db");
         const auto statuses = store.getString("runtime_statuses");
-        ASSERT_TRUE(statuses);
-        EXPECT_TRUE(statuses->contains("\"up\"")) << statuses->toStdString();
+        ASSERT_TRUE(statuses) << name;
+        EXPECT_TRUE(statuses->contains("\"up\"")) << name << ": " << statuses->toStdString();
     }
 }
 
@@ -287,6 +297,85 @@ TEST_F(DesktopProgramTest, RunsAndMonitorsWithoutASystemTray) {
     QProcess* second = launch(dataHome(), "offscreen");
     EXPECT_TRUE(exitsWithZero(second));
     EXPECT_EQ(program->state(), QProcess::Running);
+    program->terminate();
+    EXPECT_TRUE(exitsWithZero(program));
+}
+
+// Started without any display, the program says in one line what it needs and what runs without
+// one, and fails; it neither aborts nor suggests reinstalling.
+TEST_F(DesktopProgramTest, WithoutADisplaySaysSoInOneLineAndFails) {
+    for (const QString& platform : {QString(), QStringLiteral("xcb")}) {
+        QProcessEnvironment env = environmentFor(dataHome(), platform);
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        if (platform.isEmpty()) {
+            env.remove("QT_QPA_PLATFORM");
+        }
+        QProcess* program = launchWith(env, QProcess::SeparateChannels);
+        ASSERT_TRUE(program->waitForFinished(kWaitMs)) << platform.toStdString();
+        const QString error = QString::fromUtf8(program->readAllStandardError()).trimmed();
+        EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << error.toStdString();
+        EXPECT_NE(program->exitCode(), 0) << error.toStdString();
+        EXPECT_EQ(error.count('\n'), 0) << error.toStdString();
+        EXPECT_TRUE(error.contains("graphical session")) << error.toStdString();
+        EXPECT_TRUE(error.contains("--background-round")) << error.toStdString();
+    }
+}
+
+// At twice the scale on a small screen with a window manager, the whole frame, title bar
+// included, opens on the screen.
+TEST_F(DesktopProgramTest, AtScaleTwoOnASmallScreenTheFrameFitsTheScreen) {
+    // A display of its own: 1280 x 1000 pixels, 640 x 500 at scale 2.
+    int display = 90;
+    while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)) ||
+           QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(display))) {
+        ++display;
+    }
+    const QString name = QStringLiteral(":%1").arg(display);
+    QProcess server;
+    server.start("Xvfb", {name, "-screen", "0", "1280x1000x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(server.waitForStarted());
+    std::unique_ptr<X11Probe> small;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            small = std::make_unique<X11Probe>(name.toLocal8Bit().constData());
+            return small->connected();
+        },
+        kWaitMs));
+    QProcess windowManager;
+    QProcessEnvironment wmEnv = QProcessEnvironment::systemEnvironment();
+    wmEnv.insert("DISPLAY", name);
+    windowManager.setProcessEnvironment(wmEnv);
+    windowManager.start("openbox", {"--sm-disable"});
+    ASSERT_TRUE(windowManager.waitForStarted()) << "openbox is needed for this test";
+    const auto stopBoth = qScopeGuard([&] {
+        windowManager.terminate();
+        windowManager.waitForFinished();
+        server.terminate();
+        server.waitForFinished();
+    });
+    // The window manager is up once it announces itself on the root window.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return small->windowManagerRunning(); }, kWaitMs));
+
+    QProcessEnvironment env = environmentFor(dataHome());
+    env.insert("DISPLAY", name);
+    env.insert("QT_SCALE_FACTOR", "2");
+    QProcess* program = launchWith(env);
+    std::optional<xcb_window_t> window;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            window = small->topLevel("vigilo", "Vigilo");
+            return window && small->viewable(*window) &&
+                   small->frameGeometry(*window) != small->rootGeometry(*window);
+        },
+        kWaitMs));
+    const QRect screen = small->screenGeometry();
+    // The frame settles once the program has fitted it to the window manager's decorations.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return screen.contains(small->frameGeometry(*window)); }, kWaitMs))
+        << "frame " << small->frameGeometry(*window).x() << "," << small->frameGeometry(*window).y()
+        << " " << small->frameGeometry(*window).width() << "x"
+        << small->frameGeometry(*window).height();
     program->terminate();
     EXPECT_TRUE(exitsWithZero(program));
 }

@@ -1,11 +1,12 @@
 #include "x11_probe.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
-X11Probe::X11Probe() {
+X11Probe::X11Probe(const char* display) {
     int screenNumber = 0;
-    connection_ = xcb_connect(nullptr, &screenNumber);
+    connection_ = xcb_connect(display, &screenNumber);
     if (xcb_connection_has_error(connection_)) {
         xcb_disconnect(connection_);
         connection_ = nullptr;
@@ -60,11 +61,24 @@ std::vector<xcb_window_t> X11Probe::children(xcb_window_t window) {
 }
 
 std::vector<xcb_window_t> X11Probe::topLevelsOfClass(const QString& instance) {
+    // The root's children, and the clients a window manager lists (it keeps them in frames).
+    std::vector<xcb_window_t> candidates = children(root_);
+    xcb_get_property_reply_t* clients = xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 0, root_, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 1024),
+        nullptr);
+    if (clients) {
+        const auto* list = static_cast<const xcb_window_t*>(xcb_get_property_value(clients));
+        candidates.insert(candidates.end(), list,
+                          list + xcb_get_property_value_length(clients) / sizeof(xcb_window_t));
+        std::free(clients);
+    }
     std::vector<xcb_window_t> result;
-    for (const xcb_window_t window : children(root_)) {
+    for (const xcb_window_t window : candidates) {
         // WM_CLASS is "instance\0class\0".
         const QString wmClass = stringProperty(window, XCB_ATOM_WM_CLASS);
-        if (wmClass.section(QChar(0), 0, 0) == instance) {
+        if (wmClass.section(QChar(0), 0, 0) == instance &&
+            std::find(result.begin(), result.end(), window) == result.end()) {
             result.push_back(window);
         }
     }
@@ -105,6 +119,39 @@ QRect X11Probe::rootGeometry(xcb_window_t window) {
     std::free(origin);
     std::free(geometry);
     return rect;
+}
+
+QRect X11Probe::frameGeometry(xcb_window_t window) {
+    xcb_window_t outermost = window;
+    while (true) {
+        xcb_query_tree_reply_t* reply =
+            xcb_query_tree_reply(connection_, xcb_query_tree(connection_, outermost), nullptr);
+        if (!reply) {
+            return {};
+        }
+        const xcb_window_t parent = reply->parent;
+        std::free(reply);
+        if (parent == root_ || parent == XCB_WINDOW_NONE) {
+            break;
+        }
+        outermost = parent;
+    }
+    return rootGeometry(outermost);
+}
+
+bool X11Probe::windowManagerRunning() {
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 0, root_, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW,
+                         0, 1),
+        nullptr);
+    const bool running = reply && xcb_get_property_value_length(reply) > 0;
+    std::free(reply);
+    return running;
+}
+
+QRect X11Probe::screenGeometry() {
+    return rootGeometry(root_);
 }
 
 xcb_window_t X11Probe::inputFocus() {

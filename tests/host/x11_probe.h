@@ -11,16 +11,24 @@
 // close request a window manager would send.
 class X11Probe {
 public:
-    X11Probe();
+    // display: an X display name such as ":5"; by default $DISPLAY.
+    explicit X11Probe(const char* display = nullptr);
     ~X11Probe();
     bool connected() const { return connection_ != nullptr; }
 
-    // Top-level windows whose WM_CLASS instance is the given one.
+    // Top-level windows whose WM_CLASS instance is the given one (also those a window manager
+    // holds in its frames).
     std::vector<xcb_window_t> topLevelsOfClass(const QString& instance);
     // The top-level window of that class with exactly that title.
     std::optional<xcb_window_t> topLevel(const QString& instance, const QString& title);
     bool viewable(xcb_window_t window);
     QRect rootGeometry(xcb_window_t window);
+    // The geometry of what holds the window on the root: the window manager's frame (title bar
+    // and borders included), or the window itself when nobody reparented it.
+    QRect frameGeometry(xcb_window_t window);
+    QRect screenGeometry();
+    // Whether a window manager has announced itself (_NET_SUPPORTING_WM_CHECK on the root).
+    bool windowManagerRunning();
     xcb_window_t inputFocus();
     std::vector<xcb_window_t> children(xcb_window_t window);
     // WM_PROTOCOLS / WM_DELETE_WINDOW, as the close button of a window manager sends it.

@@ -1,5 +1,6 @@
 #include "storage/sqlite_key_value_store.h"
 
+#include "util/private_folder.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -21,12 +22,8 @@ constexpr int kBusyTimeoutMs = 5000;
 
 // Creates the folder private to the user when it does not exist yet.
 void ensureFolder(const QString& folder) {
-    const QByteArray native = QFile::encodeName(folder);
-    if (QFileInfo(folder).isDir())
-        return;
-    if (!QDir().mkpath(folder))
+    if (!makePrivateFolder(folder))
         throwStoreError(QStringLiteral("cannot create the data folder %1").arg(folder));
-    ::chmod(native.constData(), 0700);
 }
 
 // Creates an empty file with mode 0600 before SQLite opens it, so that it is never readable by
