@@ -18,12 +18,14 @@ artifacts="$build/fuzz-artifacts"
 mkdir -p "$artifacts"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-for name in records host_input storage_loaders; do
+for name in records host_input storage_loaders autostart_entry notification_ids single_instance_request; do
     # Work on a copy so the seeds in the tree stay as they are.
     mkdir -p "$work/$name"
     cp "$root/fuzz/corpus/$name/"* "$work/$name/"
     dict=""
-    [ "$name" = host_input ] || dict="-dict=$root/fuzz/records.dict"
+    case $name in
+    records | storage_loaders) dict="-dict=$root/fuzz/records.dict" ;;
+    esac
     echo "== fuzz_$name for ${seconds}s"
     # shellcheck disable=SC2086
     if ! "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \

@@ -1,5 +1,6 @@
 #include "single_instance_guard.h"
 
+#include "single_instance_request.h"
 #include "util/private_folder.h"
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -16,10 +17,6 @@
 
 namespace {
 
-const QByteArray kShowRequest = QByteArrayLiteral("show\n");
-const QByteArray kShowAnswer = QByteArrayLiteral("shown\n");
-constexpr qsizetype kMaxRequestLine = 64;
-
 QString privateRuntimeFolder() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && isPrivateFolder(runtime)) {
@@ -35,24 +32,6 @@ QString privateRuntimeFolder() {
 }
 
 } // namespace
-
-SingleInstanceRequests takeSingleInstanceRequests(QByteArray& buffer) {
-    SingleInstanceRequests requests;
-    qsizetype end;
-    while ((end = buffer.indexOf('\n')) >= 0) {
-        const QByteArray line = buffer.left(end + 1);
-        buffer.remove(0, end + 1);
-        if (line != kShowRequest) {
-            requests.malformed = true;
-            return requests;
-        }
-        ++requests.showRequests;
-    }
-    if (buffer.size() > kMaxRequestLine) {
-        requests.malformed = true;
-    }
-    return requests;
-}
 
 bool peerIsSameUser(qintptr socketDescriptor) {
     struct ucred credentials {};
@@ -135,7 +114,7 @@ void SingleInstanceGuard::onNewConnection() {
                     const SingleInstanceRequests requests = takeSingleInstanceRequests(buffer);
                     for (int i = 0; i < requests.showRequests; ++i) {
                         emit showRequested();
-                        socket->write(kShowAnswer);
+                        socket->write(kSingleInstanceShowAnswer);
                     }
                     socket->flush();
                     if (requests.malformed) {
@@ -155,14 +134,14 @@ bool SingleInstanceGuard::askPrimaryToShow(int timeoutMs) {
         QLocalSocket socket;
         socket.connectToServer(serverName_);
         if (socket.waitForConnected(int(std::min<qint64>(500, deadline.remainingTime())))) {
-            socket.write(kShowRequest);
+            socket.write(kSingleInstanceShowRequest);
             socket.waitForBytesWritten(int(deadline.remainingTime()));
             QByteArray answer;
             while (!answer.endsWith('\n') &&
                    socket.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())))) {
                 answer += socket.readAll();
             }
-            return answer == kShowAnswer;
+            return answer == kSingleInstanceShowAnswer;
         }
         QThread::msleep(100);
     }

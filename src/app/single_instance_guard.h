@@ -45,14 +45,5 @@ private:
     QLocalServer* server_ = nullptr;
 };
 
-// What a connection sent so far. Complete lines are taken off the front of buffer: each "show"
-// line counts as one request; any other line, or more than a short line's worth of bytes without
-// a line end, makes the request malformed and the connection is dropped.
-struct SingleInstanceRequests {
-    int showRequests = 0;
-    bool malformed = false;
-};
-SingleInstanceRequests takeSingleInstanceRequests(QByteArray& buffer);
-
 // True when the peer of a connected local socket runs as this user.
 bool peerIsSameUser(qintptr socketDescriptor);

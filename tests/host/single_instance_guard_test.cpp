@@ -1,4 +1,5 @@
 #include "single_instance_guard.h"
+#include "single_instance_request.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>

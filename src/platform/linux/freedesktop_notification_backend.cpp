@@ -1,5 +1,6 @@
 #include "freedesktop_notification_backend.h"
 
+#include "notification_id_file.h"
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
@@ -93,16 +94,8 @@ void FreedesktopNotificationBackend::adoptIdsFor(const QString& owner) {
         // Another process may have shown or closed something meanwhile: the file is newer.
         QFile file(idFile_);
         if (file.open(QIODevice::ReadOnly)) {
-            const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
-            if (saved.value(QStringLiteral("bus")).toString() == busId_ &&
-                saved.value(QStringLiteral("server")).toString() == owner) {
-                serverIds_.clear();
-                const QJsonObject ids = saved.value(QStringLiteral("ids")).toObject();
-                for (auto it = ids.begin(); it != ids.end(); ++it) {
-                    const qint64 value = it.value().toInteger(0);
-                    if (value > 0 && value <= 0xFFFFFFFFll)
-                        serverIds_.insert(it.key(), static_cast<uint>(value));
-                }
+            if (auto ids = readNotificationIds(file.readAll(), busId_, owner)) {
+                serverIds_ = std::move(*ids);
                 idsOwner_ = owner;
                 return;
             }

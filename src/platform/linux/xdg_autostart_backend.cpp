@@ -12,15 +12,11 @@ const QString kEntryName = QStringLiteral("vigilo.desktop");
 const QString kOwnerKey = QStringLiteral("X-Vigilo-Autostart");
 
 // Keys of the [Desktop Entry] group, values as written (not unescaped: only booleans are read).
-QHash<QString, QString> readEntryKeys(const QString& path) {
+QHash<QString, QString> readEntryKeys(const QByteArray& text) {
     QHash<QString, QString> keys;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return keys;
-    }
     bool inMainGroup = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    for (const QByteArray& bytes : text.split('\n')) {
+        const QString line = QString::fromUtf8(bytes).trimmed();
         if (line.isEmpty() || line.startsWith(u'#')) {
             continue;
         }
@@ -106,7 +102,12 @@ LoginItemStatus XdgAutostartBackend::status() const {
     if (!QFileInfo::exists(path)) {
         return LoginItemStatus::notRegistered;
     }
-    const QHash<QString, QString> keys = readEntryKeys(path);
+    QFile file(path);
+    return statusOfEntry(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+}
+
+LoginItemStatus XdgAutostartBackend::statusOfEntry(const QByteArray& text) {
+    const QHash<QString, QString> keys = readEntryKeys(text);
     if (keys.value(kOwnerKey) != QStringLiteral("true")) {
         return LoginItemStatus::notFound;
     }

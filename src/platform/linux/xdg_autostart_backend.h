@@ -23,6 +23,8 @@ public:
     // The Exec value (already escaped as a desktop-entry string) that runs program alone.
     static QString execValueFor(const QString& program);
     QString entryText() const;
+    // The status that an existing entry with this text gives.
+    static LoginItemStatus statusOfEntry(const QByteArray& text);
 
 private:
     QString program_;
