@@ -29,7 +29,6 @@ public:
     // Insets for a scroll area, its scroll bars staying at the edge: a QScrollArea pads its
     // content widget (the padding scrolls with it); other scroll areas keep their viewport clear.
     static Builder viewportInsets(class QAbstractScrollArea* area);
-    QMargins currentInsets() const { return insets_; }
     QWidget* content() const { return content_; }
 
 protected:

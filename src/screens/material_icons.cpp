@@ -35,10 +35,6 @@ bool ensureLoaded() {
     return !loadedFamily().isEmpty();
 }
 
-QString familyName() {
-    return loadedFamily();
-}
-
 QFont font(int pixelSize) {
     QFont f(loadedFamily());
     f.setPixelSize(pixelSize);

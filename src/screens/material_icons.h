@@ -18,7 +18,6 @@ inline constexpr char32_t lan = 0xeb2f;
 
 // Loads the font once; false when it is missing (glyphs then draw nothing).
 bool ensureLoaded();
-QString familyName();
 QFont font(int pixelSize);
 QPixmap pixmap(char32_t codePoint, const QColor& color, int pixelSize, qreal devicePixelRatio = 1);
 QIcon icon(char32_t codePoint, const QColor& color, int pixelSize);
