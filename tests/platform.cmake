@@ -9,7 +9,7 @@ if(TARGET vigilo_notifications_linux)
         ${CMAKE_CURRENT_SOURCE_DIR}/platform_notifications/*.h)
     add_executable(test_platform_notifications ${notification_test_sources})
     target_link_libraries(test_platform_notifications PRIVATE vigilo_notifications_linux
-        vigilo_test_support vigilo_test_main GTest::gtest)
+        vigilo_test_support vigilo_test_main Qt6::Test GTest::gtest)
     target_compile_definitions(test_platform_notifications PRIVATE
         VIGILO_TEST_DUNSTRC="${CMAKE_CURRENT_SOURCE_DIR}/platform_notifications/dunstrc")
     add_test(NAME platform_notifications
@@ -68,7 +68,7 @@ if(TARGET vigilo_notifications_linux)
         ${process_dir}/process_tools.h ${process_dir}/command_line_test.cpp
         ${process_dir}/two_process_test.cpp)
     target_link_libraries(test_background_processes PRIVATE vigilo_test_support vigilo_test_main
-        GTest::gtest)
+        Qt6::Test GTest::gtest)
     target_compile_definitions(test_background_processes PRIVATE
         VIGILO_ROUND_RUNNER="$<TARGET_FILE:vigilo_round_runner>"
         VIGILO_ENGINE_HOST="$<TARGET_FILE:vigilo_engine_host>")

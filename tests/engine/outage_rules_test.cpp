@@ -1,6 +1,7 @@
 #include "engine/outage_rules.h"
 #include "l10n/lookup_app_localizations.h"
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -42,6 +43,12 @@ struct TransitionCase {
     int incidentsAfter;
     bool openAfter; // the runtime still refers to an open incident
 };
+
+// The case's name in test names and messages, e.g. down_to_up_with_open_incident.
+void PrintTo(const TransitionCase& c, std::ostream* os) {
+    *os << enumName(c.previous) << "_to_" << enumName(c.next)
+        << (c.withOpenIncident ? "_with_open_incident" : "");
+}
 
 class ApplyServiceResult : public ::testing::TestWithParam<TransitionCase> {};
 
@@ -105,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         TransitionCase{S::down, S::networkDown, true, E::none, LogType::networkDown, 1, true},
         TransitionCase{S::networkDown, S::networkDown, true, E::none, std::nullopt, 1, true},
         TransitionCase{S::down, S::unknown, true, E::none, std::nullopt, 1, true},
-        TransitionCase{S::down, S::paused, true, E::none, std::nullopt, 1, true}));
+        TransitionCase{S::down, S::paused, true, E::none, std::nullopt, 1, true}),
+    [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST(OutageRules, AReferenceToAnEndedOrMissingIncidentIsCleared) {
     QList<Incident> incidents{openIncident("s1", 10)};
@@ -227,6 +235,11 @@ struct VerdictCase {
     bool incidents;
 };
 
+void PrintTo(const VerdictCase& c, std::ostream* os) {
+    *os << (c.notifyNoInternet ? "notifying" : "silent")
+        << (c.incidents ? "_with_incidents" : "_without_incidents");
+}
+
 class InternetVerdictRules : public ::testing::TestWithParam<VerdictCase> {};
 
 TEST_P(InternetVerdictRules, LossAndReturn) {
@@ -285,7 +298,8 @@ TEST_P(InternetVerdictRules, LossAndReturn) {
 
 INSTANTIATE_TEST_SUITE_P(Settings, InternetVerdictRules,
                          ::testing::Values(VerdictCase{false, false}, VerdictCase{true, false},
-                                           VerdictCase{false, true}, VerdictCase{true, true}));
+                                           VerdictCase{false, true}, VerdictCase{true, true}),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST(OutageRules, ServiceNotificationTextsInFourLanguages) {
     const ServiceConfig c = web();

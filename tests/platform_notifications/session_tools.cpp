@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryFile>
+#include <QTest>
 #include <QThread>
 
 namespace session_tools {
@@ -28,14 +29,7 @@ QString run(const QString& program, const QStringList& args, int timeoutMs) {
 }
 
 bool spinUntil(const std::function<bool()>& done, int timeoutMs) {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return done();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-    return true;
+    return QTest::qWaitFor(done, timeoutMs);
 }
 
 bool notificationServerPresent() {

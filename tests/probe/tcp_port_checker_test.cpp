@@ -1,3 +1,4 @@
+#include "accept_queue.h"
 #include "clock/clock.h"
 #include "clock/virtual_clock.h"
 #include "loopback_farm.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QNetworkInterface>
+#include <QTest>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -63,7 +65,8 @@ struct SaturatedListener {
             ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
             fillers.push_back(fd);
         }
-        ::usleep(50'000); // let the handshakes of the fillers settle
+        // The fillers' handshakes complete in the kernel; then later ones go unanswered.
+        (void)QTest::qWaitFor([this] { return acceptQueueFull(listener); }, 5000);
     }
     ~SaturatedListener() {
         for (int fd : fillers)

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -161,15 +162,15 @@ TEST_F(XdgAutostartTest, DesktopLaunchersRunTheProgramForAnyPath) {
         EXPECT_EQ(launcher.exitCode(), 0) << name << launcher.readAllStandardError().constData();
         // The launched script writes its own path; wait for the file to appear.
         QString ran;
-        for (int i = 0; i < 100 && ran.isEmpty(); ++i) {
-            QFile file(marker);
-            if (file.open(QIODevice::ReadOnly)) {
-                ran = QString::fromUtf8(file.readAll()).trimmed();
-            }
-            if (ran.isEmpty()) {
-                QThread::msleep(50);
-            }
-        }
+        (void)QTest::qWaitFor(
+            [&] {
+                QFile file(marker);
+                if (file.open(QIODevice::ReadOnly)) {
+                    ran = QString::fromUtf8(file.readAll()).trimmed();
+                }
+                return !ran.isEmpty();
+            },
+            5000);
         EXPECT_EQ(ran, program) << name;
     }
 }

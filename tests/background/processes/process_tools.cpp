@@ -1,7 +1,10 @@
 #include "process_tools.h"
 
+#include "accept_queue.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QTest>
 #include <QThread>
 #include <arpa/inet.h>
 #include <cerrno>
@@ -92,7 +95,8 @@ StalledListener::StalledListener() {
         ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
         fillers_.push_back(fd);
     }
-    QThread::msleep(50); // let the handshakes of the fillers complete in the kernel
+    // The fillers' handshakes complete in the kernel; then later ones go unanswered.
+    (void)QTest::qWaitFor([this] { return acceptQueueFull(listener_); }, 5000);
 }
 
 StalledListener::~StalledListener() {
