@@ -1,19 +1,23 @@
 #include "bench_sections.h"
 #include "probe/open_file_limit.h"
-#include <QCoreApplication>
+#include <QApplication>
 #include <cstdio>
 
 // vigilo_bench [--sizes 100,1000,10000] [--checks 30000] [section …]
-// Runs the named sections (all when none is named) and prints one table per section.
+// Runs the named sections (all when none is named) and prints one table per section. --sizes
+// replaces every section's own service counts.
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The application root and its window run offscreen unless a platform is named.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     struct Section {
         const char* name;
         void (*run)(const BenchConfig&);
     };
     const Section sections[] = {
-        {"probe", probeBench},
-        {"engine", engineBench},
+        {"probe", probeBench}, {"engine", engineBench}, {"stall", stallBench},
+        {"store", storeBench}, {"round", roundBench},
     };
 
     BenchConfig config;

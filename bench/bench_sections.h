@@ -6,3 +6,6 @@
 // such function and one line in the table in bench_main.cpp.
 void probeBench(const BenchConfig& config);
 void engineBench(const BenchConfig& config);
+void stallBench(const BenchConfig& config);
+void storeBench(const BenchConfig& config);
+void roundBench(const BenchConfig& config);

@@ -1,10 +1,13 @@
 #include "bench_util.h"
 
+#include "clock/virtual_clock.h"
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTimer>
 #include <cstdio>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -34,6 +37,63 @@ qint64 residentBytes() {
         return 0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toLongLong() * ::sysconf(_SC_PAGESIZE) : 0;
+}
+
+qint64 heapBytes() {
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<qint64>(info.uordblks + info.hblkhd);
+}
+
+qint64 writtenBytes() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("wchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return 0;
+}
+
+bool waitFor(const std::function<bool()>& done, VirtualClock* clock, int guardMs) {
+    QTimer wake; // lets the guard be seen even when nothing else happens
+    wake.start(250);
+    const QDeadlineTimer guard(guardMs);
+    while (!done() && !guard.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (clock)
+            clock->runDue();
+    }
+    return done();
+}
+
+struct StallMeter::Private {
+    QTimer timer;
+    QElapsedTimer sinceTurn;
+    qint64 longestNs = 0;
+};
+
+StallMeter::StallMeter() : d(new Private) {
+    d->timer.setTimerType(Qt::PreciseTimer);
+    d->timer.setInterval(1);
+    QObject::connect(&d->timer, &QTimer::timeout, [p = d] {
+        p->longestNs = std::max(p->longestNs, p->sinceTurn.nsecsElapsed());
+        p->sinceTurn.start();
+    });
+    reset();
+    d->timer.start();
+}
+
+StallMeter::~StallMeter() {
+    delete d;
+}
+
+void StallMeter::reset() {
+    d->longestNs = 0;
+    d->sinceTurn.start();
+}
+
+double StallMeter::longestMs() const {
+    return std::max(d->longestNs, d->sinceTurn.nsecsElapsed()) / 1e6;
 }
 
 bool runEventLoopUntil(const std::function<bool()>& done, int guardMs) {

@@ -5,12 +5,16 @@
 #include <functional>
 #include <vector>
 
-// What every section gets: the service counts to measure and how many checks to aim for per
-// measurement (rounds are repeated until at least that many checks were made).
+// What every section gets: the service counts to measure (each section has its own unless
+// --sizes names them) and how many checks to aim for per measurement (rounds are repeated until
+// at least that many checks were made).
 struct BenchConfig {
-    std::vector<int> sizes{100, 1000, 10000};
+    std::vector<int> sizes; // empty: each section's own
     int minChecks = 30'000;
     int minRounds = 3;
+    std::vector<int> sizesOr(std::vector<int> defaults) const {
+        return sizes.empty() ? defaults : sizes;
+    }
 };
 
 // CPU time of this process (user + system), in ns.
@@ -19,6 +23,32 @@ qint64 processCpuNs();
 qint64 processUserNs();
 // Resident memory of this process, in bytes.
 qint64 residentBytes();
+// Bytes allocated on the heap and not freed (malloc's own count): unlike the resident size, it
+// also grows when freed memory of an earlier measurement is reused.
+qint64 heapBytes();
+// Bytes this process passed to write calls so far (files, sockets, pipes: /proc/self/io wchar).
+qint64 writtenBytes();
+
+class VirtualClock;
+// Waits on the event loop without spinning (as the bare loop blocks in epoll_wait), so that only
+// the work itself is counted as CPU time. A virtual clock, when given, runs its due timers as a
+// real one would.
+bool waitFor(const std::function<bool()>& done, VirtualClock* clock = nullptr,
+             int guardMs = 600'000);
+
+// The longest time the event loop went without turning while it runs: a precise 1 ms timer
+// notes the largest gap between its turns.
+class StallMeter {
+public:
+    StallMeter();
+    ~StallMeter();
+    void reset();
+    double longestMs() const;
+
+private:
+    struct Private;
+    Private* d;
+};
 
 // Runs the Qt event loop until done() or the guard runs out; false on the guard.
 bool runEventLoopUntil(const std::function<bool()>& done, int guardMs = 600'000);

@@ -1,62 +1,19 @@
 #include "bare_connect_loop.h"
+#include "bench_program.h"
 #include "bench_sections.h"
 #include "clock/clock.h"
 #include "clock/virtual_clock.h"
 #include "engine/monitor_engine.h"
 #include "loopback_farm.h"
-#include "probe/tcp_port_checker.h"
-#include "storage/sqlite_key_value_store.h"
-#include "storage/storage.h"
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QTemporaryDir>
-#include <QTimer>
 
-// The whole engine (check timers, evaluation, outage rules, change notification, runtime saves
-// into a real SQLite file) against a bare loop of non-blocking connects over the same loopback
-// listeners. The engine's timers run on virtual time so that one "30 s" round of N checks is
-// started at once; the probes themselves use real sockets and real time.
+// The shipped path against a bare loop of non-blocking connects over the same loopback
+// listeners: the engine alone (check timers, evaluation, outage rules, store writes into a real
+// SQLite file) and the whole program (the same engine with the application root, its window
+// shown offscreen, and the notification listeners). The timers run on virtual time so that one
+// "30 s" round of N checks starts at once; the probes use real sockets and real time.
 
 namespace {
-
-// Counts what reaches the store.
-class CountingStore : public KeyValueStore {
-public:
-    explicit CountingStore(std::shared_ptr<KeyValueStore> inner) : inner_(std::move(inner)) {}
-    std::optional<QString> getString(const QString& key) override { return inner_->getString(key); }
-    void setString(const QString& key, const QString& value) override {
-        inner_->setString(key, value);
-        bytes += value.size(); // JSON here is ASCII: characters = UTF-8 bytes
-        ++writes;
-    }
-    void setUtf8(const QString& key, QByteArrayView value) override {
-        inner_->setUtf8(key, value);
-        bytes += value.size();
-        ++writes;
-    }
-    void reload() override { inner_->reload(); }
-    qint64 bytes = 0;
-    qint64 writes = 0;
-
-private:
-    std::shared_ptr<KeyValueStore> inner_;
-};
-
-// Waits on the event loop without spinning (as the bare loop blocks in epoll_wait), so that only
-// the work itself is counted as CPU time.
-// A virtual clock, when given, runs its due timers as a real one would.
-bool waitFor(const std::function<bool()>& done, VirtualClock* clock = nullptr,
-             int guardMs = 600'000) {
-    QTimer wake; // lets the guard be seen even when nothing else happens
-    wake.start(250);
-    const QDeadlineTimer guard(guardMs);
-    while (!done() && !guard.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        if (clock)
-            clock->runDue();
-    }
-    return done();
-}
 
 QCoro::Task<> probeOne(PortChecker& checker, QString host, int port, qint64& done) {
     co_await checker.check(std::move(host), port, 5000);
@@ -74,14 +31,61 @@ void checkerRound(PortChecker& checker, const std::vector<int>& ports) {
 }
 
 constexpr qint64 kIntervalMs = 30'000;
+// Virtual time after the last round that lets every coalesced write happen.
+constexpr qint64 kSettleMs = 5'000;
+
+// One engine (alone or with the root) on its own virtual clock and store file.
+struct Contender {
+    std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
+    std::unique_ptr<BenchProgram> program;
+    Measurement run;
+    qint64 heapPerService = 0;
+    qint64 written = 0;
+
+    Contender(const QString& path, const std::vector<int>& ports,
+              const std::shared_ptr<TcpPortChecker>& tcp, bool withRoot) {
+        auto store = benchStore(path, ports, ports[0]);
+        const qint64 heapBefore = heapBytes();
+        const quint64 target = tcp->checksDone() + ports.size();
+        program = std::make_unique<BenchProgram>(store, clock, tcp, withRoot);
+        clock->runDue();
+        waitFor([&] { return tcp->checksDone() >= target; }, clock.get());
+        clock->advance(kSettleMs);
+        heapPerService = (heapBytes() - heapBefore) / static_cast<qint64>(ports.size());
+    }
+
+    // One round of every service; the previous round's runtimes are saved on the way.
+    void round(TcpPortChecker& tcp, qint64 services) {
+        const qint64 writtenBefore = writtenBytes();
+        run += measure([&] {
+            const quint64 target = tcp.checksDone() + static_cast<quint64>(services);
+            clock->advance(kIntervalMs);
+            waitFor([&] { return tcp.checksDone() >= target; }, clock.get());
+            return services;
+        });
+        written += writtenBytes() - writtenBefore;
+    }
+    void settle() {
+        const qint64 writtenBefore = writtenBytes();
+        run += measure([&] {
+            clock->advance(kSettleMs);
+            return qint64{0};
+        });
+        written += writtenBytes() - writtenBefore;
+    }
+    int failed() const {
+        const MonitorEngine& e = program->engine();
+        return static_cast<int>(e.services().size()) - servicesIn(e, ServiceStatus::up);
+    }
+};
 
 } // namespace
 
 void engineBench(const BenchConfig& config) {
     BenchTable table({"services", "rounds", "bare us/check", "probes us/check", "engine us/check",
-                      "ratio", "of it user", "real timers us/check", "ratio", "RSS KB/service",
-                      "store B/check", "writes/round", "failed"});
-    for (int services : config.sizes) {
+                      "ratio", "program us/check", "ratio", "GUI us/check", "real timers", "ratio",
+                      "heap KB/svc", "+root KB/svc", "written B/check", "failed"});
+    for (int services : config.sizesOr({100, 1000, 10000})) {
         LoopbackFarm farm(services, 4096);
         if (!farm.ok()) {
             std::printf("could not open %d listeners (open-files limit?)\n", services);
@@ -89,52 +93,18 @@ void engineBench(const BenchConfig& config) {
         }
         const std::vector<int>& ports = farm.ports();
         const int rounds = roundsFor(config, services);
-
         auto tcp = std::make_shared<TcpPortChecker>(systemClock());
         const int window = std::min(services, tcp->maxInFlight());
-
         QTemporaryDir dir;
-        auto store = std::make_shared<CountingStore>(
-            std::make_shared<SqliteKeyValueStore>(dir.filePath(QStringLiteral("bench.db"))));
-        {
-            Storage storage(store);
-            AppSettings settings;
-            // Every service answers, so no verdict is needed; still, never the public servers.
-            settings.reliableServers = {ReliableServer{QStringLiteral("127.0.0.1"), ports[0]}};
-            storage.saveSettings(settings);
-            QList<ServiceConfig> list;
-            list.reserve(services);
-            for (int i = 0; i < services; ++i) {
-                ServiceConfig c;
-                c.id = QStringLiteral("bench-%1").arg(i);
-                c.name = QStringLiteral("Service %1").arg(i);
-                c.host = QStringLiteral("127.0.0.1");
-                c.port = ports[i];
-                list.append(c);
-            }
-            storage.saveServices(list);
-        }
 
-        auto clock = std::make_shared<VirtualClock>();
-        const qint64 rssBefore = residentBytes();
-        auto engine = std::make_unique<MonitorEngine>(store, clock, tcp);
-        // One view listening. Every check of a service that stays up notifies twice (checking,
-        // then its result), which tells when a round is over.
-        qint64 notifications = 0;
-        QObject::connect(engine.get(), &MonitorEngine::changed, [&] { ++notifications; });
-        engine->init();
-        clock->runDue();
-        waitFor([&] { return notifications >= 1 + 2 * qint64(services); }, clock.get());
-        clock->advance(MonitorEngine::kRuntimeFlushDelayMs);
-        const qint64 rssAfter = residentBytes();
+        Contender engineAlone(dir.filePath(QStringLiteral("engine.db")), ports, tcp, false);
+        Contender program(dir.filePath(QStringLiteral("program.db")), ports, tcp, true);
 
-        // The three take turns round by round, so a change in the machine's load (other
+        // The four take turns round by round, so a change in the machine's load (other
         // programs, the listeners' process) weighs on all of them alike.
         bareConnectRound(ports, window); // warm-up
         checkerRound(*tcp, ports);
-        const qint64 bytesBefore = store->bytes;
-        const qint64 writesBefore = store->writes;
-        Measurement bare, probes, engineRun;
+        Measurement bare, probes;
         for (int r = 0; r < rounds; ++r) {
             bare += measure([&] {
                 bareConnectRound(ports, window);
@@ -144,60 +114,54 @@ void engineBench(const BenchConfig& config) {
                 checkerRound(*tcp, ports);
                 return qint64{services};
             });
-            engineRun += measure([&] {
-                const qint64 target = notifications + 2 * qint64(services);
-                clock->advance(kIntervalMs); // the previous round's runtimes are saved on the way
-                waitFor([&] { return notifications >= target; }, clock.get());
-                return qint64{services};
-            });
+            engineAlone.round(*tcp, services);
+            program.round(*tcp, services);
         }
-        engineRun += measure([&] {
-            clock->advance(MonitorEngine::kRuntimeFlushDelayMs); // the last round's save
-            return qint64{0};
-        });
-        const double bytesPerCheck = double(store->bytes - bytesBefore) / double(engineRun.checks);
-        const double writesPerRound = double(store->writes - writesBefore) / rounds;
-        qint64 failed = 0;
-        // A check still running shows "checking"; what counts is the status it settled on.
-        for (auto it = engine->runtimes().cbegin(); it != engine->runtimes().cend(); ++it)
-            failed += engine->settledStatus(it.key()) == ServiceStatus::up ? 0 : 1;
-        engine.reset();
+        engineAlone.settle();
+        program.settle();
+        int failed = engineAlone.failed() + program.failed();
+        const double writtenPerCheck =
+            double(engineAlone.written) / double(std::max<qint64>(1, engineAlone.run.checks));
+        const double rootHeap = double(program.heapPerService - engineAlone.heapPerService);
+        engineAlone.program.reset();
+        program.program.reset();
 
-        // The same services on real timers, every second, as the program runs them.
-        QList<ServiceConfig> everySecond = Storage(store).loadServices();
-        for (ServiceConfig& c : everySecond)
-            c.intervalSeconds = 1;
-        Storage(store).saveServices(everySecond);
-        auto realEngine = std::make_unique<MonitorEngine>(store, systemClock(), tcp);
-        qint64 realNotifications = 0;
-        QObject::connect(realEngine.get(), &MonitorEngine::changed, [&] { ++realNotifications; });
-        realEngine->init();
-        waitFor([&] { return realNotifications >= 1 + 2 * qint64(services); });
-        const int realRounds = std::min(rounds, 5);
-        const Measurement realRun = measure([&] {
-            const qint64 from = realNotifications;
-            waitFor([&] { return realNotifications >= from + 2 * qint64(services) * realRounds; });
-            return (realNotifications - from) / 2;
-        });
-        for (auto it = realEngine->runtimes().cbegin(); it != realEngine->runtimes().cend(); ++it)
-            failed += realEngine->settledStatus(it.key()) == ServiceStatus::up ? 0 : 1;
-        realEngine.reset();
+        // The whole program on real timers, every service every second, as the program runs.
+        Measurement realRun;
+        {
+            auto store = benchStore(dir.filePath(QStringLiteral("real.db")), ports, ports[0], 1);
+            BenchProgram real(store, systemClock(), tcp, true);
+            waitFor([&] { return tcp->checksDone() >= quint64(services); });
+            const int realRounds = std::min(rounds, 5);
+            realRun = measure([&] {
+                const quint64 from = tcp->checksDone();
+                const quint64 target = from + quint64(services) * quint64(realRounds);
+                waitFor([&] { return tcp->checksDone() >= target; });
+                return qint64(tcp->checksDone() - from);
+            });
+            failed += static_cast<int>(real.engine().services().size()) -
+                      servicesIn(real.engine(), ServiceStatus::up);
+        }
 
-        table.row({QString::number(services), QString::number(rounds), fixed(bare.cpuUsPerCheck()),
-                   fixed(probes.cpuUsPerCheck()), fixed(engineRun.cpuUsPerCheck()),
-                   fixed(engineRun.cpuUsPerCheck() / bare.cpuUsPerCheck(), 2),
-                   fixed(engineRun.userUsPerCheck()), fixed(realRun.cpuUsPerCheck()),
-                   fixed(realRun.cpuUsPerCheck() / bare.cpuUsPerCheck(), 2),
-                   fixed(double(rssAfter - rssBefore) / 1024.0 / services, 2),
-                   fixed(bytesPerCheck, 0), fixed(writesPerRound, 1), QString::number(failed)});
+        const double bareUs = bare.cpuUsPerCheck();
+        table.row(
+            {QString::number(services), QString::number(rounds), fixed(bareUs),
+             fixed(probes.cpuUsPerCheck()), fixed(engineAlone.run.cpuUsPerCheck()),
+             fixed(engineAlone.run.cpuUsPerCheck() / bareUs, 2), fixed(program.run.cpuUsPerCheck()),
+             fixed(program.run.cpuUsPerCheck() / bareUs, 2),
+             fixed(program.run.cpuUsPerCheck() - engineAlone.run.cpuUsPerCheck()),
+             fixed(realRun.cpuUsPerCheck()), fixed(realRun.cpuUsPerCheck() / bareUs, 2),
+             fixed(double(engineAlone.heapPerService) / 1024.0, 2), fixed(rootHeap / 1024.0, 2),
+             fixed(writtenPerCheck, 0), QString::number(failed)});
     }
-    std::printf("engine: a round is N checks started at once on virtual time, as every 30 s; "
-                "bare loop, probes alone and engine take turns round by round; \"of it user\": "
-                "the engine's CPU time outside the kernel; \"real timers\": the same services "
-                "every second on the system clock, at most "
-                "5 rounds. Runtimes are saved coalesced, at most once per %lld ms; when checks "
-                "are spread evenly over the interval, the store receives about runtime size x "
-                "interval / %lld ms per check, independent of N.\n",
-                static_cast<long long>(MonitorEngine::kRuntimeFlushDelayMs),
-                static_cast<long long>(MonitorEngine::kRuntimeFlushDelayMs));
+    std::printf(
+        "engine: a round is N checks started at once on virtual time, as every 30 s. \"engine\": "
+        "the engine alone; \"program\": the engine with the application root (window shown "
+        "offscreen) and the notification listeners, as the desktop program runs them; \"GUI "
+        "us/check\": program minus engine, the cost of the root's reaction to one check; \"real "
+        "timers\": the program with every service checked every second on the system clock (at "
+        "most 5 rounds), us/check and its ratio to the bare loop. Heap: bytes allocated per "
+        "service by the engine, and in addition by the root. Written: bytes the engine alone "
+        "passed to write calls (the SQLite file and its journal) per check. All CPU is one "
+        "thread: the GUI thread.\n");
 }

@@ -42,7 +42,7 @@ void probeBench(const BenchConfig& config) {
         const std::vector<int>& ports = farm.ports();
         const int rounds = roundsFor(config, services);
         TcpPortChecker checker(systemClock());
-        TcpPortChecker notifierChecker(systemClock(), {.useEpoll = false});
+        TcpPortChecker notifierChecker(systemClock(), {.socketNotifiers = true});
         const int window = std::min(services, checker.maxInFlight());
         qint64 failed = 0;
 

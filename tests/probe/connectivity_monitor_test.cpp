@@ -242,6 +242,49 @@ TEST_F(MonitorTest, DnsFailureIsDownUntilTheNameHasResolvedOnce) {
     EXPECT_EQ(monitor.resolvedHosts(), QSet<QString>{kService});
 }
 
+// The evaluation tells why the service's last probe failed; only a name that did not resolve
+// counts differently for the verdict.
+TEST_F(MonitorTest, EvaluationCarriesTheReasonOfTheLastFailedProbe) {
+    const CheckResult timedOut = CheckResult::failed(FailureReason::timedOut);
+    const CheckResult noRoute = CheckResult::failed(FailureReason::noRoute);
+    struct Case {
+        const char* name;
+        bool internet;
+        QList<CheckResult> probes;
+        ServiceStatus status;
+        std::optional<FailureReason> failure;
+    };
+    const Case cases[] = {
+        {"up", true, {FakePortChecker::ok()}, ServiceStatus::up, std::nullopt},
+        {"up at the retry",
+         true,
+         {timedOut, FakePortChecker::ok()},
+         ServiceStatus::up,
+         std::nullopt},
+        {"retry decides", true, {timedOut, noRoute}, ServiceStatus::down, FailureReason::noRoute},
+        {"no retry while offline",
+         false,
+         {timedOut},
+         ServiceStatus::networkDown,
+         FailureReason::timedOut},
+        // The name had resolved before, but a time-out is no resolution failure: down.
+        {"time-out after a resolution",
+         true,
+         {timedOut, timedOut},
+         ServiceStatus::down,
+         FailureReason::timedOut},
+    };
+    for (const Case& c : cases) {
+        clock->advance(60'000); // past the verdict cache and any trouble
+        servers(c.internet, c.internet, c.internet);
+        checker->queueResults(kService, 443, c.probes);
+        const ServiceEvaluation e = evaluate(service(), threeServers());
+        EXPECT_EQ(e.status, c.status) << c.name;
+        EXPECT_EQ(e.failure, c.failure) << c.name;
+    }
+    EXPECT_EQ(monitor.resolvedHosts(), QSet<QString>{kService});
+}
+
 TEST_F(MonitorTest, NoInterfaceMakesFailingServicesNetworkDownWithoutReferenceProbes) {
     servers(true, true, true);
     checker->setNetworkInterface(false);

@@ -96,6 +96,7 @@ TEST(TcpPortChecker, ConnectsToAListenerAndReportsLatency) {
         const CheckResult r = checkNow(checker, host, farm.ports()[0], kLongTimeoutMs);
         EXPECT_TRUE(r.ok) << host.toStdString();
         EXPECT_EQ(r.failure, CheckFailure::none);
+        EXPECT_FALSE(r.reason.has_value());
         ASSERT_TRUE(r.latencyMs.has_value());
         EXPECT_GE(*r.latencyMs, 0);
         EXPECT_LT(*r.latencyMs, 10'000);
@@ -133,6 +134,7 @@ TEST(TcpPortChecker, RefusedAndInvalidPortsAnswerAtOnce) {
         const CheckResult r = checkNow(checker, host, port, kLongTimeoutMs);
         EXPECT_FALSE(r.ok) << host.toStdString() << ":" << port;
         EXPECT_EQ(r.failure, CheckFailure::refused) << host.toStdString() << ":" << port;
+        EXPECT_EQ(r.reason, FailureReason::refused) << host.toStdString() << ":" << port;
         EXPECT_FALSE(r.latencyMs.has_value());
         EXPECT_LT(elapsed.elapsed(), kLongTimeoutMs / 4) << "waited for the time-out";
     }
@@ -148,11 +150,13 @@ TEST(TcpPortChecker, UnknownNameIsDnsFailureAtOnce) {
         const CheckResult r = checkNow(checker, QString::fromUtf8(name), 443, kLongTimeoutMs);
         EXPECT_FALSE(r.ok) << name;
         EXPECT_EQ(r.failure, CheckFailure::dnsFailure) << name;
+        EXPECT_EQ(r.reason, FailureReason::nameNotFound) << name;
         EXPECT_LT(elapsed.elapsed(), kLongTimeoutMs / 2) << name;
     }
 }
 
-TEST(TcpPortChecker, SilentListenerTimesOutAsRefused) {
+// A time-out is told as such, while the verdict rules still count it as refused.
+TEST(TcpPortChecker, SilentListenerTimesOut) {
     SaturatedListener silent;
     TcpPortChecker checker(systemClock());
     QElapsedTimer elapsed;
@@ -160,7 +164,23 @@ TEST(TcpPortChecker, SilentListenerTimesOutAsRefused) {
     const CheckResult r = checkNow(checker, QStringLiteral("127.0.0.1"), silent.port, 1000);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.failure, CheckFailure::refused);
+    EXPECT_EQ(r.reason, FailureReason::timedOut);
     EXPECT_GE(elapsed.elapsed(), 900) << "answered before the time-out: was it really silent?";
+}
+
+// Broadcast and multicast addresses have no route for TCP: the kernel says so at once, and
+// nothing is sent.
+TEST(TcpPortChecker, AddressWithoutARouteAnswersAtOnce) {
+    TcpPortChecker checker(systemClock());
+    for (const char* host : {"255.255.255.255", "224.0.0.1"}) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const CheckResult r = checkNow(checker, QString::fromUtf8(host), 80, kLongTimeoutMs);
+        EXPECT_FALSE(r.ok) << host;
+        EXPECT_EQ(r.failure, CheckFailure::refused) << host;
+        EXPECT_EQ(r.reason, FailureReason::noRoute) << host;
+        EXPECT_LT(elapsed.elapsed(), kLongTimeoutMs / 4) << host;
+    }
 }
 
 TEST(TcpPortChecker, ClosesEverySocketItOpens) {
@@ -214,7 +234,8 @@ TEST_P(ScaleTest, ThousandsOfServicesUnderALowFileLimitAllAnswerOk) {
     quint64 retries = 0;
     {
         const FileLimit limit(256);
-        TcpPortChecker checker(systemClock(), {.raiseOpenFileLimit = false, .useEpoll = epoll});
+        TcpPortChecker checker(systemClock(),
+                               {.raiseOpenFileLimit = false, .socketNotifiers = !epoll});
         EXPECT_EQ(checker.maxInFlight(), 96);
         // Leave about 40 descriptors for 96 probes in flight.
         while (openDescriptorCount() < 256 - 40) {
@@ -269,6 +290,7 @@ TEST(TcpPortChecker, TimeOutRunsOnTheInjectedClock) {
     clock->advance(1);
     ASSERT_TRUE(r->done());
     EXPECT_EQ(r->value->failure, CheckFailure::refused);
+    EXPECT_EQ(r->value->reason, FailureReason::timedOut);
 }
 
 TEST(TcpPortChecker, WaitingForASlotDoesNotEatTheTimeOut) {

@@ -141,7 +141,8 @@ QCoro::Task<> MonitorEngine::runCheck(CheckSlot* slot) {
         if (first.ok)
             evaluation = ServiceEvaluation{ServiceStatus::up, first.latencyMs, std::nullopt};
         else
-            evaluation = co_await monitor->evaluateAfterFirstAttempt(host, port, *settings);
+            evaluation =
+                co_await monitor->evaluateAfterFirstAttempt(host, port, *settings, first.reason);
     } catch (...) {
         evaluation = ServiceEvaluation{previous, std::nullopt, std::nullopt};
     }
@@ -180,6 +181,7 @@ QCoro::Task<> MonitorEngine::runCheck(CheckSlot* slot) {
     if (it != state_.runtimes.end()) {
         it->lastCheckMs = nowMs;
         it->latencyMs = evaluation.latencyMs;
+        it->lastFailure = evaluation.failure;
     }
     if (evaluation.verdict) {
         internet_->applyVerdict(evaluation.verdict);
@@ -197,6 +199,7 @@ QCoro::Task<> MonitorEngine::runCheck(CheckSlot* slot) {
         it = state_.runtimes.insert(id, ServiceRuntime{});
         it->lastCheckMs = nowMs;
         it->latencyMs = evaluation.latencyMs;
+        it->lastFailure = evaluation.failure;
     }
     ServiceRuntime& target = *it;
     applyTransition(*current, target, previous, evaluation.status);

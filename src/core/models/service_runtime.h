@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/enums.h"
+#include "probe/failure_reason.h"
 #include <QString>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -14,6 +15,9 @@ struct ServiceRuntime {
     std::optional<int> latencyMs;
     bool alarmAcknowledged = false;
     std::optional<QString> openIncidentId;
+    // Why the last check's probe failed; absent when it succeeded. Not stored: every start checks
+    // each service again at once.
+    std::optional<FailureReason> lastFailure = std::nullopt;
 
     static ServiceRuntime fromJson(const Json& object); // throws JsonReadError
     Json toJson() const;

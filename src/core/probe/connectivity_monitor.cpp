@@ -58,9 +58,9 @@ struct State {
                                                 bool force);
     static QCoro::Task<ServiceEvaluation>
     evaluateService(std::shared_ptr<State> d, ServiceConfig config, AppSettings settings);
-    static QCoro::Task<ServiceEvaluation> evaluateAfterFirstAttempt(std::shared_ptr<State> d,
-                                                                    QString host, int port,
-                                                                    AppSettings settings);
+    static QCoro::Task<ServiceEvaluation>
+    evaluateAfterFirstAttempt(std::shared_ptr<State> d, QString host, int port,
+                              AppSettings settings, std::optional<FailureReason> firstFailure);
 };
 
 } // namespace
@@ -145,30 +145,31 @@ QCoro::Task<ServiceEvaluation> State::evaluateService(std::shared_ptr<State> d,
     if (first.ok)
         co_return ServiceEvaluation{ServiceStatus::up, first.latencyMs, std::nullopt};
     co_return co_await evaluateAfterFirstAttempt(std::move(d), std::move(config.host), config.port,
-                                                 std::move(settings));
+                                                 std::move(settings), first.reason);
 }
 
 // Everything after a failed first attempt: consult the verdict, retry, consult it again.
-QCoro::Task<ServiceEvaluation> State::evaluateAfterFirstAttempt(std::shared_ptr<State> d,
-                                                                QString host, int port,
-                                                                AppSettings settings) {
+QCoro::Task<ServiceEvaluation>
+State::evaluateAfterFirstAttempt(std::shared_ptr<State> d, QString host, int port,
+                                 AppSettings settings, std::optional<FailureReason> firstFailure) {
     const qint64 timeoutMs = clampedConnectTimeoutMs(settings.connectTimeoutSeconds);
     InternetVerdict v = co_await verdict(d, settings, false);
     if (v.state != InternetState::online)
-        co_return ServiceEvaluation{ServiceStatus::networkDown, std::nullopt, v};
+        co_return ServiceEvaluation{ServiceStatus::networkDown, std::nullopt, v, firstFailure};
 
     const CheckResult retry = co_await d->checker->check(host, port, timeoutMs);
     d->_noteResolution(host, retry);
     if (retry.ok)
-        co_return ServiceEvaluation{ServiceStatus::up, retry.latencyMs, v};
+        co_return ServiceEvaluation{ServiceStatus::up, retry.latencyMs, v, std::nullopt};
 
     v = co_await verdict(d, settings, true);
+    ServiceStatus status = ServiceStatus::networkDown;
     if (v.state == InternetState::online && !d->recentlyUnstable()) {
-        if (retry.failure == CheckFailure::dnsFailure && d->resolvedHosts.contains(host))
-            co_return ServiceEvaluation{ServiceStatus::networkDown, std::nullopt, v};
-        co_return ServiceEvaluation{ServiceStatus::down, std::nullopt, v};
+        const bool nameLost =
+            retry.failure == CheckFailure::dnsFailure && d->resolvedHosts.contains(host);
+        status = nameLost ? ServiceStatus::networkDown : ServiceStatus::down;
     }
-    co_return ServiceEvaluation{ServiceStatus::networkDown, std::nullopt, v};
+    co_return ServiceEvaluation{status, std::nullopt, v, retry.reason};
 }
 
 ConnectivityMonitor::ConnectivityMonitor(std::shared_ptr<Clock> clock,
@@ -195,8 +196,10 @@ void ConnectivityMonitor::noteAttempt(const QString& host, const CheckResult& re
 }
 
 QCoro::Task<ServiceEvaluation>
-ConnectivityMonitor::evaluateAfterFirstAttempt(QString host, int port, AppSettings settings) {
-    return State::evaluateAfterFirstAttempt(d->state, std::move(host), port, std::move(settings));
+ConnectivityMonitor::evaluateAfterFirstAttempt(QString host, int port, AppSettings settings,
+                                               std::optional<FailureReason> firstFailure) {
+    return State::evaluateAfterFirstAttempt(d->state, std::move(host), port, std::move(settings),
+                                            firstFailure);
 }
 
 bool ConnectivityMonitor::recentlyUnstable() const {

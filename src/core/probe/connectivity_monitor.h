@@ -21,11 +21,13 @@ public:
     QCoro::Task<ServiceEvaluation> evaluateService(ServiceConfig config, AppSettings settings);
     // The same evaluation for a caller that made the first attempt itself (with the checker this
     // monitor uses, the clamped time-out of settings, the service's host and port): call
-    // noteAttempt with its result, and when it failed, evaluateAfterFirstAttempt for the rest.
+    // noteAttempt with its result, and when it failed, evaluateAfterFirstAttempt for the rest,
+    // with the first attempt's reason (the evaluation's reason when the service is not retried).
     // Saves a coroutine frame per check for the usual case of a service that answers.
     void noteAttempt(const QString& host, const CheckResult& result);
-    QCoro::Task<ServiceEvaluation> evaluateAfterFirstAttempt(QString host, int port,
-                                                             AppSettings settings);
+    QCoro::Task<ServiceEvaluation>
+    evaluateAfterFirstAttempt(QString host, int port, AppSettings settings,
+                              std::optional<FailureReason> firstFailure = std::nullopt);
     bool recentlyUnstable() const;
 
     std::optional<InternetVerdict> lastVerdict() const;

@@ -1,12 +1,6 @@
 #include "probe/probe_reactor.h"
 
 #include <QHostInfo>
-#include <QSocketNotifier>
-#include <unistd.h>
-
-#ifdef __linux__
-#include <sys/epoll.h>
-#endif
 
 namespace {
 
@@ -19,30 +13,21 @@ constexpr int kParallelLookups = 20;
 
 } // namespace
 
-struct ProbeReactor::LookupState {
-    Wait* wait = nullptr; // cleared once the wait is over
+struct ProbeLookupState {
+    ProbeWait* wait = nullptr; // cleared once the wait is over
     int lookupId = -1;
     QHostInfo info;
 };
 
 ProbeReactor::ProbeReactor(std::shared_ptr<Clock> clock, int maxInFlight, Backend backend)
     : clock_(std::move(clock)), probeSlots_(maxInFlight), lookupSlots_(kParallelLookups),
-      timer_(clock_->createTimer()), context_(std::make_unique<QObject>()) {
-#ifdef __linux__
-    if (backend != Backend::notifiers) {
-        epollFd_ = ::epoll_create1(EPOLL_CLOEXEC);
-    }
-#else
-    Q_UNUSED(backend);
-#endif
-}
+      timer_(clock_->createTimer()),
+      events_(backend == Backend::platform ? makePlatformEventSource(*this)
+                                           : makeSocketNotifierEventSource(*this)),
+      context_(std::make_unique<QObject>()) {}
 
-ProbeReactor::~ProbeReactor() {
-    // Coroutines hold the reactor while they wait, so nothing waits any more here.
-    delete epollNotifier_;
-    if (epollFd_ >= 0)
-        ::close(epollFd_);
-}
+// Coroutines hold the reactor while they wait, so nothing waits any more here.
+ProbeReactor::~ProbeReactor() = default;
 
 void ProbeReactor::releaseSlot() {
     const auto self = shared_from_this(); // a resumed probe may drop the last other reference
@@ -110,7 +95,7 @@ void ProbeReactor::onTimer() {
     // socket, and a new socket may get the same number.
     for (Wait* wait : due) {
         if (wait->fd >= 0)
-            finishSocket(*wait, Outcome::timedOut);
+            events_->unwatch(*wait);
         else if (wait->lookup) {
             QHostInfo::abortHostLookup(wait->lookup->lookupId);
             wait->lookup->wait = nullptr;
@@ -123,89 +108,22 @@ void ProbeReactor::onTimer() {
 }
 
 bool ProbeReactor::watchSocket(Wait& wait) {
-#ifdef __linux__
-    if (epollFd_ >= 0) {
-        if (!epollNotifier_) {
-            // Made on first use, so a checker may be built before the application object.
-            epollNotifier_ = new QSocketNotifier(epollFd_, QSocketNotifier::Read);
-            QObject::connect(epollNotifier_, &QSocketNotifier::activated,
-                             [this] { onEpollReadable(); });
-        }
-        wait.seq = ++nextSeq_;
-        epoll_event event{};
-        event.events = EPOLLOUT | EPOLLONESHOT;
-        event.data.u64 = (quint64{wait.seq} << 32) | static_cast<quint32>(wait.fd);
-        if (::epoll_ctl(epollFd_, EPOLL_CTL_ADD, wait.fd, &event) != 0) {
-            wait.outcome = Outcome::failed;
-            return false; // resume at once; the caller treats it as a local failure
-        }
-        if (byFd_.size() <= static_cast<size_t>(wait.fd))
-            byFd_.resize(static_cast<size_t>(wait.fd) + 1024, nullptr);
-        byFd_[static_cast<size_t>(wait.fd)] = &wait;
-        addDeadline(wait);
-        return true;
+    if (!events_->watch(wait)) {
+        wait.outcome = Outcome::failed;
+        return false; // resume at once; the caller treats it as a local failure
     }
-#endif
-    wait.notifier = new QSocketNotifier(wait.fd, QSocketNotifier::Write);
-    QObject::connect(wait.notifier, &QSocketNotifier::activated, [this, w = &wait] {
-        const auto self = shared_from_this();
-        finishSocket(*w, Outcome::ready);
-        removeDeadline(*w);
-        w->outcome = Outcome::ready;
-        w->handle.resume();
-    });
     addDeadline(wait);
     return true;
 }
 
-void ProbeReactor::finishSocket(Wait& wait, Outcome) {
-    if (wait.notifier) {
-        // Possibly inside the notifier's own signal: let Qt delete it afterwards.
-        wait.notifier->setEnabled(false);
-        wait.notifier->disconnect();
-        wait.notifier->deleteLater();
-        wait.notifier = nullptr;
-        return;
-    }
-#ifdef __linux__
-    if (epollFd_ >= 0 && wait.fd >= 0 && static_cast<size_t>(wait.fd) < byFd_.size() &&
-        byFd_[static_cast<size_t>(wait.fd)] == &wait) {
-        byFd_[static_cast<size_t>(wait.fd)] = nullptr;
-        ::epoll_ctl(epollFd_, EPOLL_CTL_DEL, wait.fd, nullptr);
-    }
-#endif
-}
-
-void ProbeReactor::onEpollReadable() {
-#ifdef __linux__
-    const auto self = shared_from_this();
-    constexpr int kBatch = 256;
-    epoll_event events[kBatch];
-    int count = 0;
-    do {
-        count = ::epoll_wait(epollFd_, events, kBatch, 0);
-        for (int i = 0; i < count; ++i) {
-            const int fd = static_cast<int>(events[i].data.u64 & 0xffffffffu);
-            const auto seq = static_cast<quint32>(events[i].data.u64 >> 32);
-            if (static_cast<size_t>(fd) >= byFd_.size())
-                continue;
-            Wait* wait = byFd_[static_cast<size_t>(fd)];
-            if (!wait || wait->seq != seq)
-                continue; // stale: that wait already ended
-            // One-shot registration: the socket is no longer watched; it is closed next.
-            byFd_[static_cast<size_t>(fd)] = nullptr;
-            removeDeadline(*wait);
-            // Saves asking the socket for its error when there cannot be one.
-            wait->outcome = (events[i].events & (EPOLLERR | EPOLLHUP)) != 0 ? Outcome::ready
-                                                                            : Outcome::connected;
-            wait->handle.resume();
-        }
-    } while (count == kBatch);
-#endif
+void ProbeReactor::socketReady(Wait& wait, Outcome outcome) {
+    removeDeadline(wait);
+    wait.outcome = outcome;
+    wait.handle.resume();
 }
 
 void ProbeReactor::startLookup(const QString& host, Wait& wait) {
-    auto state = std::make_shared<LookupState>();
+    auto state = std::make_shared<ProbeLookupState>();
     state->wait = &wait;
     wait.lookup = state;
     addDeadline(wait);

@@ -1,30 +1,28 @@
 #pragma once
 
 #include "clock/clock.h"
+#include "probe/probe_event_source.h"
 #include "probe/slot_queue.h"
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
 #include <coroutine>
-#include <deque>
 #include <map>
 #include <memory>
 #include <vector>
 
-class QSocketNotifier;
-
 // The event machinery under TcpPortChecker: waits for many non-blocking sockets to become
-// writable, for host lookups, and for deadlines, all on the one event loop. On Linux every
-// socket is watched through one epoll set behind a single QSocketNotifier, so the cost per probe
-// does not grow with the number of probes in flight; elsewhere each socket gets its own
-// QSocketNotifier. Deadlines share one Clock timer, armed for the earliest. It also bounds the
-// number of probes in flight: the rest wait their turn in FIFO order.
-class ProbeReactor : public std::enable_shared_from_this<ProbeReactor> {
+// writable (through the platform's ProbeEventSource), for host lookups, and for deadlines, all
+// on the one event loop. Deadlines share one Clock timer, armed for the earliest. It also bounds
+// the number of probes in flight: the rest wait their turn in FIFO order.
+class ProbeReactor : public std::enable_shared_from_this<ProbeReactor>,
+                     private ProbeEventSource::Sink {
 public:
-    enum class Backend { automatic, epoll, notifiers };
-    // `connected`: the socket became writable with no error or hang-up pending, which for a
-    // non-blocking connect means it succeeded (epoll tells this; plain notifiers say `ready`).
-    enum class Outcome { pending, ready, connected, timedOut, failed };
+    // `platform`: the platform's event source; `socketNotifiers`: one QSocketNotifier per
+    // socket on every platform (to compare them).
+    enum class Backend { platform, socketNotifiers };
+    using Outcome = ProbeOutcome;
+    using Wait = ProbeWait;
 
     ProbeReactor(std::shared_ptr<Clock> clock, int maxInFlight, Backend backend);
     ~ProbeReactor();
@@ -35,22 +33,6 @@ public:
     int maxInFlight() const { return probeSlots_.capacity(); }
     int inFlight() const { return probeSlots_.used(); }
     int queued() const { return probeSlots_.waiting(); }
-    bool usesEpoll() const { return epollFd_ >= 0; }
-
-    struct LookupState;
-
-    // One wait of one coroutine: for a socket, a lookup or a bare deadline.
-    struct Wait {
-        std::coroutine_handle<> handle;
-        Outcome outcome = Outcome::pending;
-        qint64 deadlineNs = 0;
-        std::multimap<qint64, Wait*>::iterator deadlineIt;
-        bool hasDeadline = false;
-        int fd = -1;
-        quint32 seq = 0;
-        QSocketNotifier* notifier = nullptr;
-        std::shared_ptr<LookupState> lookup;
-    };
 
     // Probe slots: co_await acquireSlot() before opening a socket, releaseSlot() when done.
     auto acquireSlot() { return probeSlots_.acquire(); }
@@ -125,9 +107,10 @@ private:
     void removeDeadline(Wait& wait);
     void armTimer();
     void onTimer();
-    void onEpollReadable();
-    void finishSocket(Wait& wait, Outcome outcome);
     void startLookup(const QString& host, Wait& wait);
+    // ProbeEventSource::Sink
+    void socketReady(Wait& wait, Outcome outcome) override;
+    std::shared_ptr<void> keepAlive() override { return shared_from_this(); }
 
     std::shared_ptr<Clock> clock_;
     SlotQueue probeSlots_;
@@ -145,9 +128,6 @@ private:
     qint64 armedForNs_ = 0;
     bool armed_ = false;
 
-    int epollFd_ = -1;
-    QSocketNotifier* epollNotifier_ = nullptr;
-    std::vector<Wait*> byFd_;
-    quint32 nextSeq_ = 0;
+    std::unique_ptr<ProbeEventSource> events_;
     std::unique_ptr<QObject> context_; // receiver of lookup results
 };

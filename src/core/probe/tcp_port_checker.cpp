@@ -39,6 +39,22 @@ bool isLocalShortage(int error) {
     }
 }
 
+FailureReason reasonOf(int error) {
+    switch (error) {
+    case ETIMEDOUT:
+        return FailureReason::timedOut;
+    case ENETUNREACH:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case EHOSTDOWN:
+    case EAFNOSUPPORT: // e.g. an IPv6 address on a machine without IPv6
+    case EPROTONOSUPPORT:
+        return FailureReason::noRoute;
+    default:
+        return isLocalShortage(error) ? FailureReason::localResources : FailureReason::refused;
+    }
+}
+
 // Just large enough for IPv4 and IPv6: a probe's coroutine frame holds a few of these.
 struct SocketAddress {
     union {
@@ -129,6 +145,7 @@ struct TcpPortChecker::Shared {
     std::shared_ptr<Clock> clock;
     std::shared_ptr<ProbeReactor> reactor;
     quint64 localRetries = 0;
+    quint64 checksDone = 0;
     // Hosts already parsed: the socket address of a literal (port 0), or nothing for a name.
     // Parsing "127.0.0.1" with QHostAddress costs more than the rest of a check's own work, and
     // a service is checked with the same host again and again. Scoped IPv6 literals are not
@@ -155,6 +172,12 @@ struct TcpPortChecker::Shared {
 
 namespace {
 
+// Counts a check as done when it ends, whichever way.
+struct DoneCounter {
+    quint64& done;
+    ~DoneCounter() { ++done; }
+};
+
 // Holds a probe slot for the lifetime of one check.
 struct SlotGuard {
     ProbeReactor& reactor;
@@ -176,9 +199,10 @@ TcpPortChecker::TcpPortChecker(std::shared_ptr<Clock> clock, Options options)
     const int fileLimit = options.raiseOpenFileLimit ? raiseOpenFileLimit() : openFileLimit();
     const int bound = options.maxInFlight > 0 ? options.maxInFlight : inFlightBoundFor(fileLimit);
     d->clock = clock;
-    d->reactor = std::make_shared<ProbeReactor>(
-        std::move(clock), bound,
-        options.useEpoll ? ProbeReactor::Backend::automatic : ProbeReactor::Backend::notifiers);
+    d->reactor = std::make_shared<ProbeReactor>(std::move(clock), bound,
+                                                options.socketNotifiers
+                                                    ? ProbeReactor::Backend::socketNotifiers
+                                                    : ProbeReactor::Backend::platform);
 }
 
 TcpPortChecker::~TcpPortChecker() = default;
@@ -188,6 +212,9 @@ int TcpPortChecker::maxInFlight() const {
 }
 quint64 TcpPortChecker::localRetries() const {
     return d->localRetries;
+}
+quint64 TcpPortChecker::checksDone() const {
+    return d->checksDone;
 }
 
 QCoro::Task<CheckResult> TcpPortChecker::check(QString host, int port, qint64 timeoutMs) {
@@ -212,8 +239,9 @@ QCoro::Task<std::optional<bool>> TcpPortChecker::hasNetworkInterface() {
 
 QCoro::Task<CheckResult> TcpPortChecker::run(std::shared_ptr<Shared> d, QString host, int port,
                                              qint64 timeoutMs) {
+    const DoneCounter counter{d->checksDone};
     if (port < 1 || port > 65535)
-        co_return CheckResult::failed(CheckFailure::refused);
+        co_return CheckResult::failed(FailureReason::refused);
     const std::shared_ptr<ProbeReactor> reactor = d->reactor;
     Clock& clock = reactor->clock();
 
@@ -238,9 +266,9 @@ QCoro::Task<CheckResult> TcpPortChecker::run(std::shared_ptr<Shared> d, QString 
         const ProbeReactor::LookupResult found = co_await reactor->lookup(host, deadlineNs);
         reactor->releaseLookupSlot();
         if (found.outcome == ProbeReactor::Outcome::timedOut)
-            co_return CheckResult::failed(CheckFailure::refused);
+            co_return CheckResult::failed(FailureReason::timedOut);
         if (found.outcome != ProbeReactor::Outcome::ready)
-            co_return CheckResult::failed(CheckFailure::dnsFailure);
+            co_return CheckResult::failed(FailureReason::nameNotFound);
         for (const QHostAddress& address : found.addresses)
             if (const std::optional<SocketAddress> target = socketAddressOf(address, port))
                 targets.push_back(*target);
@@ -248,35 +276,38 @@ QCoro::Task<CheckResult> TcpPortChecker::run(std::shared_ptr<Shared> d, QString 
 
     // One pass over the addresses in order. An address that failed for want of something on
     // this machine is tried again after a pause, once the others had their turn; the pause
-    // counts neither towards the time-out nor towards the latency.
+    // counts neither towards the time-out nor towards the latency. The last attempt's reason is
+    // the probe's.
+    FailureReason reason = FailureReason::noRoute; // stays so when no address can be used
     while (!targets.empty()) {
         QVarLengthArray<SocketAddress, 2> shortOf;
         for (const SocketAddress& target : targets) {
             bool connected = false;
             int localError = 0;
+            int error = 0;
             const int fd = openNonBlockingSocket(target.family);
             if (fd < 0) {
-                if (isLocalShortage(errno))
-                    localError = errno; // otherwise, e.g. no IPv6 here: next address
+                error = errno; // unless a shortage, e.g. no IPv6 here: next address
             } else if (::connect(fd, &target.storage.any, target.length) == 0) {
                 connected = true;
             } else if (errno == EINPROGRESS || errno == EINTR) {
                 const ProbeReactor::Outcome outcome = co_await reactor->writable(fd, deadlineNs);
                 if (outcome == ProbeReactor::Outcome::timedOut) {
                     ::close(fd);
-                    co_return CheckResult::failed(CheckFailure::refused);
+                    co_return CheckResult::failed(FailureReason::timedOut);
                 }
-                int error = 0;
                 if (outcome == ProbeReactor::Outcome::ready)
                     error = pendingSocketError(fd);
                 else if (outcome != ProbeReactor::Outcome::connected)
                     error = ENOMEM;
                 connected = error == 0;
-                if (isLocalShortage(error))
-                    localError = error;
-            } else if (isLocalShortage(errno)) {
-                localError = errno;
+            } else {
+                error = errno;
             }
+            if (!connected)
+                reason = reasonOf(error);
+            if (isLocalShortage(error))
+                localError = error;
 
             if (connected) {
                 const qint64 latencyNs = clock.steadyNs() - startNs - localWaitNs;
@@ -288,8 +319,12 @@ QCoro::Task<CheckResult> TcpPortChecker::run(std::shared_ptr<Shared> d, QString 
             if (localError != 0)
                 shortOf.push_back(target);
         }
-        if (shortOf.empty() || localWaitNs >= kMaxLocalWaitNs)
+        if (shortOf.empty())
             break;
+        if (localWaitNs >= kMaxLocalWaitNs) {
+            reason = FailureReason::localResources;
+            break;
+        }
         ++d->localRetries;
         const qint64 pausedAt = clock.steadyNs();
         co_await reactor->until(pausedAt + backoffNs);
@@ -299,5 +334,5 @@ QCoro::Task<CheckResult> TcpPortChecker::run(std::shared_ptr<Shared> d, QString 
         backoffNs = std::min(backoffNs * 2, kMaxBackoffNs);
         targets = std::move(shortOf);
     }
-    co_return CheckResult::failed(CheckFailure::refused);
+    co_return CheckResult::failed(reason);
 }

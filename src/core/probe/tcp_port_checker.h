@@ -7,8 +7,9 @@
 class ProbeReactor;
 
 // The real PortChecker: one non-blocking TCP connect per check, nothing sent, the connection
-// reset as soon as it is established. Names are resolved with QHostInfo and the addresses tried
-// in turn within the time-out. A refused port or an unknown name answers at once.
+// reset as soon as it is established. A failed check says why (FailureReason). Names are resolved
+// with QHostInfo and the addresses tried in turn within the time-out. A refused port or an unknown
+// name answers at once.
 //
 // Failures of this machine (no free file descriptor, no free local port, no buffer memory) are
 // never blamed on the service: the probe waits briefly and tries again, and that wait counts
@@ -21,8 +22,9 @@ public:
         int maxInFlight = 0;
         // Raise the soft open-files limit to the hard limit first.
         bool raiseOpenFileLimit = true;
-        // Watch sockets through one epoll set (Linux) or one QSocketNotifier each.
-        bool useEpoll = true;
+        // Watch each socket with its own QSocketNotifier instead of the platform's event source
+        // (epoll on Linux; elsewhere it is the same).
+        bool socketNotifiers = false;
     };
 
     explicit TcpPortChecker(std::shared_ptr<Clock> clock);
@@ -35,6 +37,8 @@ public:
     int maxInFlight() const override;
     // How often a probe had to wait for a local resource (for tests and the bench).
     quint64 localRetries() const;
+    // Checks that have ended, counted just before their result is delivered (for the bench).
+    quint64 checksDone() const;
 
     // The in-flight bound for a given open-files limit: half of what is left after a reserve
     // for the rest of the program, at least 8, at most 4096.
