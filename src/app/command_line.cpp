@@ -106,11 +106,9 @@ int backgroundCallbackDispatcher(int argc, char** argv,
     if (!parts.notifications)
         parts.notifications =
             std::make_shared<FreedesktopNotificationBackend>(QDBusConnection::sessionBus());
-    NotificationService::setBackend(parts.notifications);
-
     const BackgroundRoundResult result = QCoro::waitFor(
-        runBackgroundCheckRound(parts.store, parts.clock, parts.checker, systemMessageLocale()));
-    NotificationService::setBackend(nullptr);
+        runBackgroundCheckRound(parts.store, parts.clock, parts.checker, systemMessageLocale(),
+                                std::make_shared<NotificationService>(parts.notifications)));
 
     const QByteArray line = result.message.toUtf8();
     if (result.success) {

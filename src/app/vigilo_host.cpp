@@ -1,41 +1,20 @@
 #include "vigilo_host.h"
 
-#include "autostart_channel_handler.h"
 #include "clock/clock.h"
 #include "engine/monitor_engine.h"
-#include "freedesktop_notification_backend.h"
 #include "main_window.h"
-#include "notify/notification_service.h"
+#include "notify/engine_notifications.h"
+#include "platform_services.h"
 #include "probe/tcp_port_checker.h"
 #include "quit_signal_handler.h"
 #include "single_instance_guard.h"
 #include "storage/sqlite_key_value_store.h"
-#include "system_appearance.h"
-#include "system_tray_service.h"
 #include "vigilo_app.h"
 #include <QApplication>
 #include <QIcon>
 #include <QPointer>
 #include <cstdio>
 #include <qcoro/qcorotask.h>
-
-#ifdef Q_OS_MACOS
-#include "sm_app_service_backend.h"
-#else
-#include "xdg_autostart_backend.h"
-#endif
-
-namespace {
-
-std::shared_ptr<LoginItemBackend> loginItemBackend() {
-#ifdef Q_OS_MACOS
-    return std::make_shared<SmAppServiceBackend>();
-#else
-    return std::make_shared<XdgAutostartBackend>(QCoreApplication::applicationFilePath());
-#endif
-}
-
-} // namespace
 
 int runDesktopProgram(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -58,14 +37,14 @@ int runDesktopProgram(int argc, char** argv) {
         return 0;
     }
 
-    // Start order: tray, notifications, engine, root.
+    // Start order: the platform's services (the desktop's look known before the window is
+    // first shown, so the first frame already has it), tray, notifications, engine, root.
+    PlatformServices platform = createPlatformServices(QCoreApplication::applicationFilePath());
+    QCoro::waitFor(platform.appearance->start());
     auto* window = new MainWindow();
-    SystemTrayService& tray = SystemTrayService::instance();
+    SystemTrayService& tray = *platform.tray;
     tray.init(window);
-    installAutoStartChannel(loginItemBackend());
-
-    NotificationService::setBackend(std::make_shared<FreedesktopNotificationBackend>());
-    QCoro::waitFor(NotificationService::init([&tray] { tray.showWindow(); }));
+    QCoro::waitFor(platform.notifier->init());
 
     std::shared_ptr<KeyValueStore> store;
     try {
@@ -77,17 +56,10 @@ int runDesktopProgram(int argc, char** argv) {
     const std::shared_ptr<Clock> clock = systemClock();
     auto engine =
         std::make_unique<MonitorEngine>(store, clock, std::make_shared<TcpPortChecker>(clock));
-    QObject::connect(engine.get(), &MonitorEngine::notificationRequested,
-                     [](const DesktopNotification& n) {
-                         auto shown = NotificationService::show(n.key, n.title, n.body, n.sound);
-                     });
-    QObject::connect(engine.get(), &MonitorEngine::notificationWithdrawn,
-                     [](const QString& key) { auto cancelled = NotificationService::cancel(key); });
+    showEngineNotifications(*engine, *platform.notifier);
     engine->init();
 
-    auto* appearance = new SystemAppearance(&app);
-    appearance->start();
-    new VigiloApp(*engine, *window, appearance);
+    new VigiloApp(*engine, *window, &tray, platform.appearance.get());
     window->show();
     // From here on a second launch brings the window to the front.
     QObject::connect(&guard, &SingleInstanceGuard::showRequested, &tray,

@@ -16,9 +16,9 @@
 #include <QPropertyAnimation>
 #include <QTranslator>
 
-VigiloApp::VigiloApp(MonitorEngine& engine, QMainWindow& window, SystemAppearance* appearance,
-                     std::shared_ptr<ForegroundKeepAlive> keepAlive)
-    : QObject(&window), engine_(engine), window_(&window), appearance_(appearance),
+VigiloApp::VigiloApp(MonitorEngine& engine, QMainWindow& window, SystemTrayService* tray,
+                     SystemAppearance* appearance, std::shared_ptr<ForegroundKeepAlive> keepAlive)
+    : QObject(&window), engine_(engine), window_(&window), tray_(tray), appearance_(appearance),
       keepAlive_(keepAlive ? std::move(keepAlive) : std::make_shared<ForegroundKeepAlive>()),
       shell_(new HomeShell(engine, &window)) {
     window.setWindowTitle(QStringLiteral("Vigilo"));
@@ -89,7 +89,9 @@ QCoro::Task<> VigiloApp::syncForegroundService(bool force) {
     const std::unique_ptr<AppLocalizations> texts = lookupAppLocalizationsOrEnglish(
         catalogueLanguage(engine_.settings().localeCode, systemPrimaryLocaleName()));
     try {
-        SystemTrayService::instance().updateLabels(texts->trayShowWindow(), texts->trayQuit());
+        if (tray_) {
+            tray_->updateLabels(texts->trayShowWindow(), texts->trayQuit());
+        }
     } catch (...) {
         // The next run tries again; nothing is shown.
         co_return;
@@ -137,7 +139,9 @@ void VigiloApp::applyAppearance(bool dark, bool animate) {
         overlay->raise();
     }
     applyTheme(*app, buildTheme(dark));
-    SystemTrayService::instance().setDarkPanel(dark);
+    if (tray_) {
+        tray_->setDarkPanel(dark);
+    }
     if (overlay) {
         auto* effect = new QGraphicsOpacityEffect(overlay);
         overlay->setGraphicsEffect(effect);

@@ -17,6 +17,7 @@ class MonitorEngine;
 class QMainWindow;
 class QTranslator;
 class SystemAppearance;
+class SystemTrayService;
 
 // The root of the user interface. It shows the home shell in the main window and, on every
 // engine change, rebuilds the frame: the interface language (the user's choice or the system's),
@@ -25,8 +26,11 @@ class SystemAppearance;
 class VigiloApp : public QObject {
     Q_OBJECT
 public:
-    // appearance may be null (always light); keepAlive null gives the desktop's no-op hook.
-    VigiloApp(MonitorEngine& engine, QMainWindow& window, SystemAppearance* appearance = nullptr,
+    // tray may be null (no tray menu to relabel), appearance null (always light); keepAlive
+    // null gives the desktop's no-op hook. The appearance is read as it is now, so the program
+    // asks the desktop before it builds the root.
+    VigiloApp(MonitorEngine& engine, QMainWindow& window, SystemTrayService* tray = nullptr,
+              SystemAppearance* appearance = nullptr,
               std::shared_ptr<ForegroundKeepAlive> keepAlive = {});
     ~VigiloApp() override;
 
@@ -59,6 +63,7 @@ private:
 
     MonitorEngine& engine_;
     QPointer<QMainWindow> window_;
+    QPointer<SystemTrayService> tray_;
     QPointer<SystemAppearance> appearance_;
     std::shared_ptr<ForegroundKeepAlive> keepAlive_;
     HomeShell* shell_;

@@ -99,9 +99,7 @@ TEST_F(RoundTest, RepeatAndNotifyOptionsAreHonoured) {
     };
     const Case cases[] = {{true, true, false, 2}, {true, false, true, 1}, {false, true, true, 0}};
     for (const Case& c : cases) {
-        NotificationService::resetForTesting();
         notes->clear();
-        NotificationService::setBackend(notes);
         store->values.clear();
         storage.saveSettings(testSettings());
         ServiceConfig s = service("a", 81);
@@ -131,7 +129,7 @@ TEST_F(RoundTest, ACheckStillPendingAtTheDeadlineLeavesItsServiceUntouched) {
     checker->setDelayMs(kHost, 81, 40'000);
     const qint64 start = clock->nowMs();
 
-    auto pending = startTask(runBackgroundCheckRound(store, clock, checker, QString()));
+    auto pending = startTask(runBackgroundCheckRound(store, clock, checker, QString(), notifier));
     clock->advance(24'999);
     EXPECT_FALSE(pending->done());
     EXPECT_TRUE(storage.backgroundRoundRunning(clock->nowMs()));
@@ -159,7 +157,7 @@ TEST_F(RoundTest, TheRoundsOwnVerdictIsBoundedByTheDeadlineToo) {
     storage.saveSettings(s);
     checker->setDelayMs(kHost, kRefA, 60'000);
     checker->setDelayMs(kHost, kRefB, 60'000);
-    auto pending = startTask(runBackgroundCheckRound(store, clock, checker, QString()));
+    auto pending = startTask(runBackgroundCheckRound(store, clock, checker, QString(), notifier));
     clock->advance(25'000);
     ASSERT_TRUE(pending->done());
     EXPECT_TRUE(pending->value->success);

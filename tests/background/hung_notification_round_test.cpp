@@ -8,7 +8,7 @@ class HangingNotificationBackend : public NotificationBackend {
 public:
     explicit HangingNotificationBackend(std::shared_ptr<Clock> clock) : clock_(std::move(clock)) {}
     QCoro::Task<bool> initialize() override { co_return true; }
-    QCoro::Task<> show(int, QString, QString, QString, bool) override {
+    QCoro::Task<> show(PlatformNotification) override {
         ++shows;
         co_await sleepFor(*clock_, 120'000);
     }
@@ -25,12 +25,13 @@ class HungNotificationRoundTest : public RoundTest {
 protected:
     void SetUp() override {
         RoundTest::SetUp();
-        NotificationService::setBackend(hanging);
+        notifier = std::make_shared<NotificationService>(hanging);
     }
 
     // The round ends by its deadline, with its marker cleared and nothing written after it.
     void expectEndsByTheDeadline() {
-        auto pending = startTask(runBackgroundCheckRound(store, clock, checker, QString()));
+        auto pending =
+            startTask(runBackgroundCheckRound(store, clock, checker, QString(), notifier));
         clock->advance(kBackgroundRoundDeadlineMs);
         ASSERT_TRUE(pending->done());
         EXPECT_TRUE(pending->value->success) << pending->value->message.toStdString();

@@ -45,12 +45,10 @@ TEST(RoundWithRealProbes, BadServicesAreRecordedAndTheRoundStillEnds) {
                           make("negative", "127.0.0.1", -1)});
 
     auto notes = std::make_shared<RecordingNotificationBackend>();
-    NotificationService::resetForTesting();
-    NotificationService::setBackend(notes);
     auto clock = systemClock();
     const auto result = QCoro::waitFor(runBackgroundCheckRound(
-        store, clock, std::make_shared<TcpPortChecker>(clock), QStringLiteral("en_US.UTF-8")));
-    NotificationService::resetForTesting();
+        store, clock, std::make_shared<TcpPortChecker>(clock), QStringLiteral("en_US.UTF-8"),
+        std::make_shared<NotificationService>(notes)));
 
     EXPECT_TRUE(result.success) << result.message.toStdString();
     EXPECT_EQ(result.message, "Background round: 5 services checked: 1 up, 4 down.");

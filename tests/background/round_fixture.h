@@ -43,18 +43,16 @@ public:
 class RoundTest : public ::testing::Test, public ScriptedNetwork {
 protected:
     void SetUp() override {
-        NotificationService::resetForTesting();
-        NotificationService::setBackend(notes);
         setInternet(true);
         storage.saveSettings(testSettings());
     }
-    void TearDown() override { NotificationService::resetForTesting(); }
 
     // Runs one round to its end in virtual time (at most a minute of it).
     BackgroundRoundResult round(const QString& systemLocale = QStringLiteral("en_US.UTF-8")) {
         store->writtenKeys.clear();
         store->markerHistory.clear();
-        auto result = startTask(runBackgroundCheckRound(store, clock, checker, systemLocale));
+        auto result =
+            startTask(runBackgroundCheckRound(store, clock, checker, systemLocale, notifier));
         for (int i = 0; i < 600 && !result->done(); ++i)
             clock->advance(100);
         EXPECT_TRUE(result->done());
@@ -79,5 +77,6 @@ protected:
     std::shared_ptr<RoundStore> store = std::make_shared<RoundStore>();
     std::shared_ptr<RecordingNotificationBackend> notes =
         std::make_shared<RecordingNotificationBackend>();
+    std::shared_ptr<NotificationService> notifier = std::make_shared<NotificationService>(notes);
     Storage storage{store};
 };

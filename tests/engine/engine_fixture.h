@@ -3,7 +3,7 @@
 #include "clock/virtual_clock.h"
 #include "engine/monitor_engine.h"
 #include "fake_port_checker.h"
-#include "forward_notifications.h"
+#include "notify/engine_notifications.h"
 #include "notify/notification_service.h"
 #include "recording_notification_backend.h"
 #include "scripted_network.h"
@@ -49,24 +49,19 @@ public:
 class EngineTest : public ::testing::Test, public ScriptedNetwork {
 protected:
     void SetUp() override {
-        NotificationService::resetForTesting();
-        NotificationService::setBackend(notes);
         setInternet(true);
         storage.saveSettings(testSettings());
         store->writes.clear();
         store->bytesWritten = 0;
     }
 
-    void TearDown() override {
-        engine.reset();
-        NotificationService::resetForTesting();
-    }
+    void TearDown() override { engine.reset(); }
 
     // An engine whose notifications reach the recording backend.
     template <typename Store>
     std::unique_ptr<MonitorEngine> makeEngine(Store s, std::shared_ptr<FakePortChecker> c) {
         auto made = std::make_unique<MonitorEngine>(std::move(s), clock, std::move(c));
-        forwardNotifications(*made);
+        showEngineNotifications(*made, *notifier);
         return made;
     }
 
@@ -91,6 +86,7 @@ protected:
     std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
     std::shared_ptr<RecordingNotificationBackend> notes =
         std::make_shared<RecordingNotificationBackend>();
+    std::unique_ptr<NotificationService> notifier = std::make_unique<NotificationService>(notes);
     Storage storage{store};
     std::unique_ptr<MonitorEngine> engine;
 };

@@ -4,7 +4,7 @@
 
 #include "clock/clock.h"
 #include "engine/monitor_engine.h"
-#include "forward_notifications.h"
+#include "notify/engine_notifications.h"
 #include "notify/notification_service.h"
 #include "probe/tcp_port_checker.h"
 #include "recording_notification_backend.h"
@@ -88,8 +88,7 @@ TEST(EngineIntegration, RealServiceGoesDownAndComesBackAndALostInternetBlamesNob
     auto store = std::make_shared<SqliteKeyValueStore>(dir.filePath("vigilo.db"));
     Storage storage(store);
     auto notes = std::make_shared<RecordingNotificationBackend>();
-    NotificationService::resetForTesting();
-    NotificationService::setBackend(notes);
+    NotificationService notifier(notes);
 
     Listener service, refA, refB;
     const quint16 servicePort = service.port();
@@ -110,7 +109,7 @@ TEST(EngineIntegration, RealServiceGoesDownAndComesBackAndALostInternetBlamesNob
     auto clock = systemClock();
     auto engine =
         std::make_unique<MonitorEngine>(store, clock, std::make_shared<LoopbackChecker>(clock));
-    forwardNotifications(*engine);
+    showEngineNotifications(*engine, notifier);
     auto statusIs = [&](ServiceStatus s) {
         return [&engine, s] {
             const ServiceRuntime* r = engine->findRuntime("svc");
@@ -151,5 +150,4 @@ TEST(EngineIntegration, RealServiceGoesDownAndComesBackAndALostInternetBlamesNob
     EXPECT_EQ(Storage(store).loadStatuses()["svc"].status, ServiceStatus::networkDown);
     EXPECT_FALSE(engine->lastStoreError().has_value());
     engine.reset();
-    NotificationService::resetForTesting();
 }

@@ -1,6 +1,11 @@
+#include "engine/monitor_engine.h"
 #include "freedesktop_notification_backend.h"
+#include "notify/engine_notifications.h"
 #include "notify/notification_service.h"
+#include "scripted_network.h"
 #include "session_tools.h"
+#include "storage/memory_key_value_store.h"
+#include "storage/storage.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -17,12 +22,10 @@ protected:
     void SetUp() override {
         server = std::make_unique<DunstServer>();
         ASSERT_TRUE(server->running()) << "dunst did not take org.freedesktop.Notifications";
-        NotificationService::resetForTesting();
-        backend = makeBackend();
-        NotificationService::setBackend(backend);
+        useBackend(makeBackend());
     }
     void TearDown() override {
-        NotificationService::resetForTesting();
+        notifier.reset();
         backend.reset();
         server.reset();
     }
@@ -34,15 +37,20 @@ protected:
             runtimeDir.filePath(QStringLiteral("vigilo/notification-ids.json")));
     }
     void useBackend(std::shared_ptr<FreedesktopNotificationBackend> next) {
-        NotificationService::resetForTesting();
         backend = std::move(next);
-        NotificationService::setBackend(backend);
+        notifier = std::make_unique<NotificationService>(backend);
+        notifier->setActionLabels([] {
+            return NotificationActionLabels{QStringLiteral("Show window"),
+                                            QStringLiteral("Acknowledge")};
+        });
     }
 
-    static void show(const QString& key, const QString& title, const QString& body,
-                     bool sound = true) {
-        QCoro::waitFor(NotificationService::show(key, title, body, sound));
+    void show(const QString& key, const QString& title, const QString& body, bool sound = true,
+              NotificationKind kind = NotificationKind::serviceBack) {
+        DesktopNotification n{kind, key, title, body, sound, {key}};
+        QCoro::waitFor(notifier->show(n));
     }
+    void cancel(const QString& key) { QCoro::waitFor(notifier->cancel(key)); }
     static int standing() {
         return dunstCount(QStringLiteral("displayed")) + dunstCount(QStringLiteral("waiting"));
     }
@@ -53,6 +61,7 @@ protected:
     QTemporaryDir runtimeDir;
     std::unique_ptr<DunstServer> server;
     std::shared_ptr<FreedesktopNotificationBackend> backend;
+    std::unique_ptr<NotificationService> notifier;
 };
 
 QStringList summaries(const QList<ShownNotification>& list) {
@@ -91,12 +100,12 @@ TEST_F(FreedesktopBackendTest, CancelClosesOnlyThatKeysNotification) {
     show(QStringLiteral("svc-1"), QStringLiteral("one"), QStringLiteral("b"));
     show(QStringLiteral("svc-2"), QStringLiteral("two"), QStringLiteral("b"));
     ASSERT_TRUE(standingBecomes(2));
-    QCoro::waitFor(NotificationService::cancel(QStringLiteral("svc-1")));
+    cancel(QStringLiteral("svc-1"));
     EXPECT_TRUE(standingBecomes(1));
     EXPECT_EQ(backend->serverIdFor(QStringLiteral("svc-1")), 0u);
     // Cancelling again, or a key that never showed anything, changes nothing.
-    QCoro::waitFor(NotificationService::cancel(QStringLiteral("svc-1")));
-    QCoro::waitFor(NotificationService::cancel(QStringLiteral("never-shown")));
+    cancel(QStringLiteral("svc-1"));
+    cancel(QStringLiteral("never-shown"));
     EXPECT_EQ(standing(), 1);
     const auto history = dunstCloseAllAndReadHistory();
     EXPECT_EQ(summaries(history), (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
@@ -112,7 +121,7 @@ TEST_F(FreedesktopBackendTest, AKeyDismissedByTheUserShowsAnewNextTime) {
     EXPECT_TRUE(standingBecomes(1));
 }
 
-TEST_F(FreedesktopBackendTest, TheSoundFlagBecomesSoundHints) {
+TEST_F(FreedesktopBackendTest, NotifyCarriesTheIconTheDesktopEntryAndTheSoundHints) {
     // Watch the Notify calls on the bus as the server receives them.
     QProcess monitor;
     monitor.start(
@@ -161,6 +170,14 @@ TEST_F(FreedesktopBackendTest, TheSoundFlagBecomesSoundHints) {
     EXPECT_TRUE(suppress.match(quiet).hasMatch()) << quiet.toStdString();
     EXPECT_FALSE(quiet.contains(QStringLiteral("sound-name")));
     EXPECT_TRUE(loud.contains(QStringLiteral("string \"Vigilo\"")));
+    const QRegularExpression icon(
+        QStringLiteral(R"(string "Vigilo"\s+uint32 \d+\s+string "vigilo")"));
+    const QRegularExpression desktopEntry(
+        QStringLiteral(R"(string "desktop-entry"\s+variant\s+string "vigilo")"));
+    for (const QString& call : {loud, quiet}) {
+        EXPECT_TRUE(icon.match(call).hasMatch()) << call.toStdString();
+        EXPECT_TRUE(desktopEntry.match(call).hasMatch()) << call.toStdString();
+    }
 }
 
 TEST_F(FreedesktopBackendTest, ALaterProcessReplacesAndRemovesWhatAnEarlierOneShowed) {
@@ -173,7 +190,7 @@ TEST_F(FreedesktopBackendTest, ALaterProcessReplacesAndRemovesWhatAnEarlierOneSh
     EXPECT_TRUE(standingBecomes(2));
 
     useBackend(makeBackend()); // the program after a restart: deleting svc-2 removes its note
-    QCoro::waitFor(NotificationService::cancel(QStringLiteral("svc-2")));
+    cancel(QStringLiteral("svc-2"));
     EXPECT_TRUE(standingBecomes(1));
     const auto history = dunstCloseAllAndReadHistory();
     EXPECT_EQ(summaries(history),
@@ -201,4 +218,71 @@ TEST_F(FreedesktopBackendTest, IdsOfAnEarlierServerAreNeverReused) {
     const auto history = dunstCloseAllAndReadHistory();
     EXPECT_TRUE(summaries(history).contains(QStringLiteral("after")));
     EXPECT_EQ(summaries(history).filter(QStringLiteral("someone else")).size(), 3);
+}
+
+TEST_F(FreedesktopBackendTest, ClickingANotificationActivatesItsKey) {
+    QStringList activated;
+    QObject::connect(notifier.get(), &NotificationService::activated,
+                     [&](const QString& key) { activated << key; });
+    show(QStringLiteral("svc-1"), QStringLiteral("back"), QStringLiteral("b"));
+    ASSERT_TRUE(standingBecomes(1));
+    // What dunst does on a click on the notification: its default action.
+    run(QStringLiteral("dunstctl"), {QStringLiteral("action"), QStringLiteral("0")});
+    ASSERT_TRUE(spinUntil([&] { return activated.size() == 1; }, 3000));
+    EXPECT_EQ(activated[0], QStringLiteral("svc-1"));
+}
+
+namespace {
+
+// A monitoring engine in virtual time whose notifications go to the real server.
+class EngineOnTheDesktopTest : public FreedesktopBackendTest, public ScriptedNetwork {
+protected:
+    void SetUp() override {
+        FreedesktopBackendTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        setInternet(true);
+        Storage storage(store);
+        storage.saveSettings(testSettings());
+        ServiceConfig mail = service(QStringLiteral("mail"), 25, QStringLiteral("Mail"));
+        mail.repeatAlarm = true;
+        mail.repeatIntervalSeconds = 60;
+        storage.saveServices({mail});
+        setService(25, false);
+        engine = std::make_unique<MonitorEngine>(store, clock, checker);
+        showEngineNotifications(*engine, *notifier);
+        engine->init();
+    }
+    void TearDown() override {
+        engine.reset();
+        FreedesktopBackendTest::TearDown();
+    }
+
+    std::shared_ptr<MemoryKeyValueStore> store = std::make_shared<MemoryKeyValueStore>();
+    std::unique_ptr<MonitorEngine> engine;
+};
+
+} // namespace
+
+TEST_F(EngineOnTheDesktopTest, AcknowledgingFromTheNotificationStopsTheRepeats) {
+    int activated = 0;
+    QObject::connect(notifier.get(), &NotificationService::activated, [&] { ++activated; });
+    clock->advance(10'000);
+    ASSERT_TRUE(engine->alarmActive(QStringLiteral("mail")));
+    ASSERT_TRUE(standingBecomes(1));
+    // A repeat replaces the standing notification and still offers the action.
+    clock->advance(60'000);
+    EXPECT_FALSE(spinUntil([] { return standing() != 1; }, 500));
+
+    // The user opens the notification's menu and chooses "Acknowledge".
+    run(QStringLiteral("dunstctl"), {QStringLiteral("context")});
+    ASSERT_TRUE(spinUntil([&] { return !engine->alarmActive(QStringLiteral("mail")); }, 3000));
+    EXPECT_TRUE(engine->runtimes().value(QStringLiteral("mail")).alarmAcknowledged);
+
+    // No more repeats once the user has dismissed it, and the window was never asked for.
+    run(QStringLiteral("dunstctl"), {QStringLiteral("close-all")});
+    ASSERT_TRUE(standingBecomes(0));
+    clock->advance(10 * 60'000);
+    EXPECT_FALSE(spinUntil([] { return standing() > 0; }, 500));
+    EXPECT_EQ(activated, 0);
 }

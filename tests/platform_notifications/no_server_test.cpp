@@ -12,20 +12,38 @@ using namespace session_tools;
 
 namespace {
 
-// Shows and cancels through the facade and returns how long that took, in ms.
+// Shows and cancels through the notifier and returns how long that took, in ms.
 qint64 showAndCancel(const std::shared_ptr<FreedesktopNotificationBackend>& backend) {
-    NotificationService::resetForTesting();
-    NotificationService::setBackend(backend);
+    NotificationService notifier(backend);
     QElapsedTimer elapsed;
     elapsed.start();
-    EXPECT_NO_THROW(QCoro::waitFor(NotificationService::show(
-        QStringLiteral("svc"), QStringLiteral("t"), QStringLiteral("b"), true)));
-    EXPECT_NO_THROW(QCoro::waitFor(NotificationService::show(
-        QStringLiteral("svc"), QStringLiteral("t"), QStringLiteral("b"), false)));
-    EXPECT_NO_THROW(QCoro::waitFor(NotificationService::cancel(QStringLiteral("svc"))));
-    NotificationService::resetForTesting();
+    DesktopNotification n{NotificationKind::serviceDown,
+                          QStringLiteral("svc"),
+                          QStringLiteral("t"),
+                          QStringLiteral("b"),
+                          true,
+                          {QStringLiteral("svc")}};
+    EXPECT_NO_THROW(QCoro::waitFor(notifier.show(n)));
+    n.sound = false;
+    EXPECT_NO_THROW(QCoro::waitFor(notifier.show(n)));
+    EXPECT_NO_THROW(QCoro::waitFor(notifier.cancel(QStringLiteral("svc"))));
     return elapsed.elapsed();
 }
+
+// A notification server without actions: it records what it was asked to show.
+class PlainServer : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    QList<QStringList> actions;
+public slots:
+    QStringList GetCapabilities() { return {QStringLiteral("body")}; }
+    uint Notify(const QString&, uint, const QString&, const QString&, const QString&,
+                const QStringList& requested, const QVariantMap&, int) {
+        actions.append(requested);
+        return uint(actions.size());
+    }
+};
 
 // Takes the notification server's name and never answers.
 class SilentServer : public QObject, protected QDBusContext {
@@ -97,6 +115,38 @@ TEST(NoNotificationServer, AServerThatNeverAnswersCostsOnlyTheShortTimeOut) {
     }
     QDBusConnection::disconnectFromBus(QStringLiteral("vigilo-client"));
     QDBusConnection::disconnectFromBus(QStringLiteral("vigilo-silent"));
+}
+
+TEST(ServerWithoutActions, GetsNotificationsWithoutActions) {
+    EmptyBus bus;
+    ASSERT_FALSE(bus.address().isEmpty());
+    {
+        QDBusConnection serverSide =
+            QDBusConnection::connectToBus(bus.address(), QStringLiteral("vigilo-plain"));
+        PlainServer plain;
+        ASSERT_TRUE(serverSide.registerObject(QStringLiteral("/org/freedesktop/Notifications"),
+                                              &plain, QDBusConnection::ExportAllSlots));
+        ASSERT_TRUE(serverSide.registerService(QStringLiteral("org.freedesktop.Notifications")));
+        QDBusConnection client =
+            QDBusConnection::connectToBus(bus.address(), QStringLiteral("vigilo-plain-client"));
+        NotificationService notifier(std::make_shared<FreedesktopNotificationBackend>(
+            client, FreedesktopNotificationBackend::kDefaultCallTimeoutMs, QString()));
+        notifier.setActionLabels([] {
+            return NotificationActionLabels{QStringLiteral("Show window"),
+                                            QStringLiteral("Acknowledge")};
+        });
+        const DesktopNotification down{NotificationKind::serviceDown,
+                                       QStringLiteral("svc"),
+                                       QStringLiteral("t"),
+                                       QStringLiteral("b"),
+                                       true,
+                                       {QStringLiteral("svc")}};
+        QCoro::waitFor(notifier.show(down));
+        ASSERT_TRUE(spinUntil([&] { return plain.actions.size() == 1; }, 3000));
+        EXPECT_TRUE(plain.actions[0].isEmpty());
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("vigilo-plain-client"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("vigilo-plain"));
 }
 
 #include "no_server_test.moc"

@@ -1,4 +1,5 @@
 #include "notify/notification_service.h"
+#include "recording_notification_backend.h"
 
 #include <gtest/gtest.h>
 #include <qcoro/qcorotask.h>
@@ -6,49 +7,57 @@
 
 namespace {
 
-struct Call {
-    QString what;
-    int id = 0;
-    QString key, title, body;
-    bool sound = false;
-};
-
-class RecordingBackend : public NotificationBackend {
+// Counts initialisations and can refuse or fail.
+class ScriptedBackend : public RecordingNotificationBackend {
 public:
-    int initializations = 0;
     bool acceptInit = true;
     bool fail = false;
-    QList<Call> calls;
 
     QCoro::Task<bool> initialize() override {
-        ++initializations;
+        ++initializeCalls;
         if (fail)
             throw std::runtime_error("no service");
         co_return acceptInit;
     }
-    QCoro::Task<> show(int id, QString key, QString title, QString body, bool sound) override {
+    QCoro::Task<> show(PlatformNotification notification) override {
         if (fail)
             throw std::runtime_error("no service");
-        calls.append({QStringLiteral("show"), id, key, title, body, sound});
-        co_return;
+        co_await RecordingNotificationBackend::show(std::move(notification));
     }
     QCoro::Task<> cancel(int id, QString key) override {
         if (fail)
             throw std::runtime_error("no service");
-        calls.append({QStringLiteral("cancel"), id, key, {}, {}, false});
-        co_return;
+        co_await RecordingNotificationBackend::cancel(id, std::move(key));
     }
 };
 
+DesktopNotification note(NotificationKind kind, const QString& key, QStringList serviceIds = {},
+                         NotificationKind summaryOf = NotificationKind::burstSummary) {
+    DesktopNotification n;
+    n.kind = kind;
+    n.key = key;
+    n.title = QStringLiteral("T");
+    n.body = QStringLiteral("B");
+    n.serviceIds = std::move(serviceIds);
+    n.summaryOf = summaryOf;
+    return n;
+}
+
+const NotificationAction kOpen{QStringLiteral("default"), QStringLiteral("Show window")};
+const NotificationAction kAcknowledge{QStringLiteral("acknowledge"), QStringLiteral("Acknowledge")};
+
 class NotificationServiceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        NotificationService::resetForTesting();
-        backend = std::make_shared<RecordingBackend>();
-        NotificationService::setBackend(backend);
+    void withLabels() {
+        service.setActionLabels([] {
+            return NotificationActionLabels{QStringLiteral("Show window"),
+                                            QStringLiteral("Acknowledge")};
+        });
     }
-    void TearDown() override { NotificationService::resetForTesting(); }
-    std::shared_ptr<RecordingBackend> backend;
+    void show(const DesktopNotification& n) { QCoro::waitFor(service.show(n)); }
+
+    std::shared_ptr<ScriptedBackend> backend = std::make_shared<ScriptedBackend>();
+    NotificationService service{backend};
 };
 
 } // namespace
@@ -75,62 +84,122 @@ TEST(NotificationIds, AreFixedNonNegativeAndStable) {
 }
 
 TEST_F(NotificationServiceTest, ShowBeforeInitInitialisesThenShows) {
-    QCoro::waitFor(NotificationService::show(QStringLiteral("svc"), QStringLiteral("T"),
-                                             QStringLiteral("B"), true));
-    EXPECT_EQ(backend->initializations, 1);
-    ASSERT_EQ(backend->calls.size(), 1);
-    const Call& c = backend->calls.front();
-    EXPECT_EQ(c.what, QStringLiteral("show"));
+    DesktopNotification n = note(NotificationKind::serviceDown, QStringLiteral("svc"));
+    n.sound = true;
+    show(n);
+    EXPECT_EQ(backend->initializeCalls, 1);
+    ASSERT_EQ(backend->shown.size(), 1);
+    const auto& c = backend->shown.front();
     EXPECT_EQ(c.id, NotificationService::idFor(QStringLiteral("svc")));
     EXPECT_EQ(c.key, QStringLiteral("svc"));
     EXPECT_EQ(c.title, QStringLiteral("T"));
     EXPECT_EQ(c.body, QStringLiteral("B"));
     EXPECT_TRUE(c.sound);
+    // Without labels there are no actions.
+    EXPECT_TRUE(c.actions.isEmpty());
 }
 
-TEST_F(NotificationServiceTest, InitRunsOnceAndKeepsTheLastNonNullCallback) {
-    int first = 0, second = 0;
-    QCoro::waitFor(NotificationService::init([&] { ++first; }));
-    QCoro::waitFor(NotificationService::init([&] { ++second; }));
-    QCoro::waitFor(NotificationService::init());
-    QCoro::waitFor(NotificationService::show(QStringLiteral("k"), {}, {}, false));
-    EXPECT_EQ(backend->initializations, 1);
-    ASSERT_TRUE(NotificationService::selectionCallback());
-    NotificationService::selectionCallback()();
-    EXPECT_EQ(first, 0);
-    EXPECT_EQ(second, 1);
+TEST_F(NotificationServiceTest, InitRunsOnce) {
+    QCoro::waitFor(service.init());
+    QCoro::waitFor(service.init());
+    show(note(NotificationKind::serviceBack, QStringLiteral("k")));
+    EXPECT_EQ(backend->initializeCalls, 1);
 }
 
 TEST_F(NotificationServiceTest, RefusedInitialisationIsRetriedByTheNextShow) {
     backend->acceptInit = false;
-    QCoro::waitFor(NotificationService::init());
-    QCoro::waitFor(NotificationService::show(QStringLiteral("k"), {}, {}, false));
-    EXPECT_EQ(backend->initializations, 2);
+    QCoro::waitFor(service.init());
+    show(note(NotificationKind::serviceBack, QStringLiteral("k")));
+    EXPECT_EQ(backend->initializeCalls, 2);
     backend->acceptInit = true;
-    QCoro::waitFor(NotificationService::show(QStringLiteral("k"), {}, {}, false));
-    QCoro::waitFor(NotificationService::show(QStringLiteral("k"), {}, {}, false));
-    EXPECT_EQ(backend->initializations, 3);
+    show(note(NotificationKind::serviceBack, QStringLiteral("k")));
+    show(note(NotificationKind::serviceBack, QStringLiteral("k")));
+    EXPECT_EQ(backend->initializeCalls, 3);
 }
 
 TEST_F(NotificationServiceTest, CancelDoesNotInitialise) {
-    QCoro::waitFor(NotificationService::cancel(QStringLiteral("svc")));
-    EXPECT_EQ(backend->initializations, 0);
-    ASSERT_EQ(backend->calls.size(), 1);
-    EXPECT_EQ(backend->calls.front().what, QStringLiteral("cancel"));
-    EXPECT_EQ(backend->calls.front().id, NotificationService::idFor(QStringLiteral("svc")));
+    QCoro::waitFor(service.cancel(QStringLiteral("svc")));
+    EXPECT_EQ(backend->initializeCalls, 0);
+    EXPECT_EQ(backend->cancelled, QStringList{QStringLiteral("svc")});
 }
 
 TEST_F(NotificationServiceTest, FailuresNeverReachTheCaller) {
     backend->fail = true;
-    EXPECT_NO_THROW(QCoro::waitFor(NotificationService::init()));
-    EXPECT_NO_THROW(QCoro::waitFor(NotificationService::show(QStringLiteral("k"), {}, {}, true)));
-    EXPECT_NO_THROW(QCoro::waitFor(NotificationService::cancel(QStringLiteral("k"))));
-    EXPECT_TRUE(backend->calls.isEmpty());
+    EXPECT_NO_THROW(QCoro::waitFor(service.init()));
+    EXPECT_NO_THROW(show(note(NotificationKind::serviceDown, QStringLiteral("k"))));
+    EXPECT_NO_THROW(QCoro::waitFor(service.cancel(QStringLiteral("k"))));
+    EXPECT_TRUE(backend->shown.isEmpty());
 }
 
 TEST(NotificationServiceWithoutBackend, EveryCallIsAQuietNoOp) {
-    NotificationService::resetForTesting();
-    EXPECT_NO_THROW(QCoro::waitFor(NotificationService::init([] {})));
-    EXPECT_NO_THROW(QCoro::waitFor(NotificationService::show(QStringLiteral("k"), {}, {}, true)));
-    EXPECT_NO_THROW(QCoro::waitFor(NotificationService::cancel(QStringLiteral("k"))));
+    NotificationService service(nullptr);
+    EXPECT_NO_THROW(QCoro::waitFor(service.init()));
+    EXPECT_NO_THROW(QCoro::waitFor(service.show(DesktopNotification{})));
+    EXPECT_NO_THROW(QCoro::waitFor(service.cancel(QStringLiteral("k"))));
+}
+
+TEST_F(NotificationServiceTest, OnlyNotificationsOfDownServicesOfferToAcknowledge) {
+    withLabels();
+    const QList<NotificationAction> openOnly{kOpen};
+    const QList<NotificationAction> both{kOpen, kAcknowledge};
+    const struct Case {
+        const char* name;
+        DesktopNotification notification;
+        QList<NotificationAction> actions;
+    } cases[] = {
+        {"down", note(NotificationKind::serviceDown, "a", {"a"}), both},
+        {"alarm repeat", note(NotificationKind::alarmRepeat, "a", {"a"}), both},
+        {"back", note(NotificationKind::serviceBack, "a", {"a"}), openOnly},
+        {"internet lost", note(NotificationKind::internetLost, "__internet__"), openOnly},
+        {"internet back", note(NotificationKind::internetBack, "__internet__"), openOnly},
+        {"summary of downs",
+         note(NotificationKind::burstSummary, "s", {"a", "b"}, NotificationKind::serviceDown),
+         both},
+        {"summary of repeats",
+         note(NotificationKind::burstSummary, "s", {"a", "b"}, NotificationKind::alarmRepeat),
+         both},
+        {"summary of backs",
+         note(NotificationKind::burstSummary, "s", {"a", "b"}, NotificationKind::serviceBack),
+         openOnly},
+        {"mixed summary", note(NotificationKind::burstSummary, "s", {"a", "b"}), openOnly},
+    };
+    for (const Case& c : cases) {
+        backend->clear();
+        show(c.notification);
+        ASSERT_EQ(backend->shown.size(), 1) << c.name;
+        EXPECT_EQ(backend->shown[0].actions, c.actions) << c.name;
+    }
+}
+
+TEST_F(NotificationServiceTest, TheUsersAnswersBecomeSignals) {
+    withLabels();
+    QStringList activated;
+    QList<QStringList> acknowledged;
+    QObject::connect(&service, &NotificationService::activated,
+                     [&](const QString& key) { activated << key; });
+    QObject::connect(&service, &NotificationService::acknowledgeRequested,
+                     [&](const QStringList& ids) { acknowledged << ids; });
+    show(note(NotificationKind::burstSummary, "burst", {"a", "b", "c"},
+              NotificationKind::serviceDown));
+    show(note(NotificationKind::serviceDown, "d", {"d"}));
+
+    backend->userResponds("burst", "default");
+    ASSERT_EQ(activated.size(), 1);
+    EXPECT_EQ(activated[0], "burst");
+
+    backend->userResponds("burst", "acknowledge");
+    ASSERT_EQ(acknowledged.size(), 1);
+    EXPECT_EQ(acknowledged[0], (QStringList{"a", "b", "c"}));
+
+    // A notification replaced by one without the action, or withdrawn, acknowledges nothing;
+    // neither do unknown keys and actions.
+    show(note(NotificationKind::serviceBack, "d", {"d"}));
+    backend->userResponds("d", "acknowledge");
+    show(note(NotificationKind::serviceDown, "e", {"e"}));
+    QCoro::waitFor(service.cancel("e"));
+    backend->userResponds("e", "acknowledge");
+    backend->userResponds("unknown", "acknowledge");
+    backend->userResponds("burst", "something-else");
+    EXPECT_EQ(acknowledged.size(), 1);
+    EXPECT_EQ(activated.size(), 1);
 }

@@ -5,9 +5,8 @@ QCoro::Task<bool> RecordingNotificationBackend::initialize() {
     co_return true;
 }
 
-QCoro::Task<> RecordingNotificationBackend::show(int id, QString key, QString title, QString body,
-                                                 bool sound) {
-    shown.append(Shown{id, key, title, body, sound});
+QCoro::Task<> RecordingNotificationBackend::show(PlatformNotification n) {
+    shown.append(Shown{n.id, n.key, n.title, n.body, n.sound, n.actions});
     co_return;
 }
 

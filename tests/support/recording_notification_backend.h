@@ -14,10 +14,11 @@ public:
         QString title;
         QString body;
         bool sound = false;
+        QList<NotificationAction> actions;
     };
 
     QCoro::Task<bool> initialize() override;
-    QCoro::Task<> show(int id, QString key, QString title, QString body, bool sound) override;
+    QCoro::Task<> show(PlatformNotification notification) override;
     QCoro::Task<> cancel(int id, QString key) override;
 
     QList<Shown> shown;
@@ -27,4 +28,7 @@ public:
     // Shown notifications under one key.
     QList<Shown> shownFor(const QString& key) const;
     void clear();
+    // As if the user clicked the notification of key (kOpenActionKey) or chose one of its
+    // actions.
+    void userResponds(const QString& key, const QString& actionKey) { respond(key, actionKey); }
 };

@@ -56,6 +56,7 @@ inline std::vector<CatalogueCall> catalogueCalls() {
     plain("notifInternetLostBody", &AppLocalizations::notifInternetLostBody);
     plain("notifInternetBackTitle", &AppLocalizations::notifInternetBackTitle);
     plain("notifInternetBackBody", &AppLocalizations::notifInternetBackBody);
+    plain("notifActionAcknowledge", &AppLocalizations::notifActionAcknowledge);
     plain("logQuoteOpen", &AppLocalizations::logQuoteOpen);
     plain("logQuoteClose", &AppLocalizations::logQuoteClose);
     plain("logMonitoringStarted", &AppLocalizations::logMonitoringStarted);

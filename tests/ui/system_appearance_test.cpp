@@ -1,10 +1,12 @@
-#include "system_appearance.h"
+#include "portal_appearance.h"
 #include <QDBusConnection>
 #include <QDBusVariant>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+#include <qcoro/qcorotask.h>
 
 // A stand-in for the desktop portal's Settings interface on a private bus.
 class FakePortalSettings : public QObject {
@@ -74,12 +76,12 @@ protected:
 TEST_F(PrivateBusTest, FollowsThePortalColorScheme) {
     portal.colorScheme = 1;
     publishPortal();
-    SystemAppearance appearance(nullptr, *clientBus);
+    PortalAppearance appearance(*clientBus);
     QSignalSpy changes(&appearance, &SystemAppearance::darkChanged);
-    appearance.start();
-    EXPECT_FALSE(appearance.dark()); // the answer comes later, never blocking
-    ASSERT_TRUE(changes.wait(5000));
+    // Known once start() is done: the program waits for it before it shows its window.
+    QCoro::waitFor(appearance.start());
     EXPECT_TRUE(appearance.dark());
+    EXPECT_EQ(changes.count(), 1);
 
     emit portal.SettingChanged("org.freedesktop.appearance", "color-scheme", QDBusVariant(2u));
     ASSERT_TRUE(changes.wait(5000));
@@ -96,21 +98,22 @@ TEST_F(PrivateBusTest, OlderPortalsWrappingTheValueTwiceAreUnderstood) {
     portal.colorScheme = 1;
     portal.wrapTwice = true;
     publishPortal();
-    SystemAppearance appearance(nullptr, *clientBus);
-    QSignalSpy changes(&appearance, &SystemAppearance::darkChanged);
-    appearance.start();
-    ASSERT_TRUE(changes.wait(5000));
+    PortalAppearance appearance(*clientBus);
+    QCoro::waitFor(appearance.start());
     EXPECT_TRUE(appearance.dark());
 }
 
 TEST_F(PrivateBusTest, NoPreferenceOrNoPortalIsLight) {
     for (const uint scheme : {0u, 2u}) {
-        EXPECT_FALSE(SystemAppearance::prefersDark(scheme));
+        EXPECT_FALSE(PortalAppearance::prefersDark(scheme));
     }
     // Nobody owns the portal name: the call fails, the look stays light.
-    SystemAppearance appearance(nullptr, *clientBus);
+    PortalAppearance appearance(*clientBus);
     QSignalSpy changes(&appearance, &SystemAppearance::darkChanged);
-    appearance.start();
+    QElapsedTimer took;
+    took.start();
+    QCoro::waitFor(appearance.start());
+    EXPECT_LT(took.elapsed(), PortalAppearance::kReadTimeoutMs); // nobody there: answered at once
     EXPECT_FALSE(changes.wait(300));
     EXPECT_FALSE(appearance.dark());
 }

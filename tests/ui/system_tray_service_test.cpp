@@ -18,12 +18,9 @@ protected:
         tray().setExitHandler([this](int code) { exits.push_back(code); });
         window->show();
     }
-    void TearDown() override {
-        tray().resetForTesting();
-        delete window.data();
-    }
-    static SystemTrayService& tray() { return SystemTrayService::instance(); }
-    QStringList menuTexts() const {
+    void TearDown() override { delete window.data(); }
+    SystemTrayService& tray() { return service; }
+    QStringList menuTexts() {
         QStringList texts;
         for (QAction* action : tray().menu()->actions()) {
             texts << (action->isSeparator() ? QStringLiteral("---") : action->text());
@@ -31,6 +28,7 @@ protected:
         return texts;
     }
 
+    SystemTrayService service;
     QPointer<QMainWindow> window;
     std::vector<int> exits;
 };
@@ -107,4 +105,29 @@ TEST_F(TrayServiceTest, TheStandardQuitShortcutRunsTheQuitSequence) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(exits, std::vector<int>{0});
+}
+
+TEST(TrayMenuPlace, BesideTheIconNeverOverIt) {
+    const QRect screen(0, 0, 1400, 900);
+    const QSize menu(160, 70);
+    const QPoint pointer(111, 13);
+    const struct Case {
+        const char* name;
+        QRect icon;
+        QPoint expected;
+    } cases[] = {
+        {"panel at the top", QRect(100, 0, 24, 24), QPoint(100, 24)},
+        {"panel at the bottom", QRect(100, 876, 24, 24), QPoint(100, 876 - 70)},
+        {"top right corner", QRect(1380, 0, 20, 20), QPoint(1400 - 160, 20)},
+        {"bottom left corner", QRect(0, 880, 20, 20), QPoint(0, 880 - 70)},
+        {"unknown place: at the pointer", QRect(), pointer},
+    };
+    for (const Case& c : cases) {
+        const QPoint at = SystemTrayService::menuPosition(c.icon, menu, screen, pointer);
+        EXPECT_EQ(at, c.expected) << c.name;
+        if (c.icon.isValid()) {
+            EXPECT_FALSE(QRect(at, menu).intersects(c.icon)) << c.name;
+            EXPECT_TRUE(screen.contains(QRect(at, menu))) << c.name;
+        }
+    }
 }

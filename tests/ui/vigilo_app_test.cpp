@@ -22,21 +22,16 @@ public:
 
 class VigiloAppTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        delete window.data();
-        SystemTrayService::instance().resetForTesting();
-    }
+    void TearDown() override { delete window.data(); }
     VigiloApp& start(UiEngine& engine, const QString& systemLocale = QStringLiteral("en_US")) {
         window = new QMainWindow();
-        app = new VigiloApp(*engine.engine, *window, nullptr, keepAlive);
+        app = new VigiloApp(*engine.engine, *window, &tray, nullptr, keepAlive);
         app->setSystemLocaleProvider([systemLocale] { return QLocale(systemLocale); });
         return *app;
     }
-    static QPair<QString, QString> trayLabels() {
-        return {SystemTrayService::instance().showLabel(),
-                SystemTrayService::instance().quitLabel()};
-    }
+    QPair<QString, QString> trayLabels() const { return {tray.showLabel(), tray.quitLabel()}; }
 
+    SystemTrayService tray;
     std::shared_ptr<RecordingKeepAlive> keepAlive = std::make_shared<RecordingKeepAlive>();
     QPointer<QMainWindow> window;
     VigiloApp* app = nullptr;

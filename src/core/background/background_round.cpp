@@ -40,6 +40,7 @@ struct Round {
     bool dirty = false;
     std::optional<InternetVerdict> bestVerdict;
     BackgroundRoundSummary summary;
+    std::shared_ptr<NotificationService> notifications;
 
     qint64 _timeLeft() const { return std::max<qint64>(0, deadlineMs - steadyMs(clock)); }
 
@@ -66,15 +67,16 @@ struct Round {
     }
 };
 
-QCoro::Task<bool> shown(DesktopNotification n) {
-    co_await NotificationService::show(n.key, n.title, n.body, n.sound);
+QCoro::Task<bool> shown(std::shared_ptr<NotificationService> notifications, DesktopNotification n) {
+    if (notifications)
+        co_await notifications->show(std::move(n));
     co_return true;
 }
 
 // Waits for the notification no longer than the round has left: a hung notification server must
 // not keep the round, and its writes, going past the deadline.
 QCoro::Task<> show(Round& round, DesktopNotification n) {
-    co_await awaitWithin(round.clock, round._timeLeft(), shown(std::move(n)));
+    co_await awaitWithin(round.clock, round._timeLeft(), shown(round.notifications, std::move(n)));
 }
 
 QCoro::Task<> checkService(Round& round, ServiceConfig config) {
@@ -196,10 +198,11 @@ QString BackgroundRoundSummary::text() const {
     return line + QLatin1Char('.');
 }
 
-QCoro::Task<BackgroundRoundSummary> _checkRound(Storage& storage, Clock& clock,
-                                                ConnectivityMonitor& monitor, qint64 deadlineMs,
-                                                QString systemLocaleName) {
+QCoro::Task<BackgroundRoundSummary>
+_checkRound(Storage& storage, Clock& clock, ConnectivityMonitor& monitor, qint64 deadlineMs,
+            QString systemLocaleName, std::shared_ptr<NotificationService> notifications) {
     Round round(storage, clock, monitor, deadlineMs);
+    round.notifications = std::move(notifications);
     round.settings = storage.loadSettings();
     round.services = storage.loadServices();
     round.runtimes = storage.loadStatuses();
@@ -238,10 +241,10 @@ QCoro::Task<BackgroundRoundSummary> _checkRound(Storage& storage, Clock& clock,
     co_return round.summary;
 }
 
-QCoro::Task<BackgroundRoundResult> runBackgroundCheckRound(std::shared_ptr<KeyValueStore> store,
-                                                           std::shared_ptr<Clock> clock,
-                                                           std::shared_ptr<PortChecker> checker,
-                                                           QString systemLocaleName) {
+QCoro::Task<BackgroundRoundResult>
+runBackgroundCheckRound(std::shared_ptr<KeyValueStore> store, std::shared_ptr<Clock> clock,
+                        std::shared_ptr<PortChecker> checker, QString systemLocaleName,
+                        std::shared_ptr<NotificationService> notifications) {
     Storage storage(store);
     BackgroundRoundResult result;
     try {
@@ -259,7 +262,8 @@ QCoro::Task<BackgroundRoundResult> runBackgroundCheckRound(std::shared_ptr<KeyVa
         ConnectivityMonitor monitor(clock, checker);
         const qint64 deadlineMs = steadyMs(*clock) + kBackgroundRoundDeadlineMs;
         try {
-            summary = co_await _checkRound(storage, *clock, monitor, deadlineMs, systemLocaleName);
+            summary = co_await _checkRound(storage, *clock, monitor, deadlineMs, systemLocaleName,
+                                           notifications);
         } catch (...) {
             failure = std::current_exception();
         }

@@ -7,6 +7,7 @@
 
 class Clock;
 class KeyValueStore;
+class NotificationService;
 class PortChecker;
 class Storage;
 
@@ -37,17 +38,17 @@ struct BackgroundRoundSummary {
 // One round with marker handling: reload, mark, check, clear the mark whatever happens. Never
 // throws; a failure (unreadable or unwritable store) comes back as success = false.
 // systemLocaleName is the system's message locale (e.g. "de_DE.UTF-8"), used for the
-// notification texts when the settings name no language.
-QCoro::Task<BackgroundRoundResult> runBackgroundCheckRound(std::shared_ptr<KeyValueStore> store,
-                                                           std::shared_ptr<Clock> clock,
-                                                           std::shared_ptr<PortChecker> checker,
-                                                           QString systemLocaleName);
+// notification texts when the settings name no language. notifications null: none are shown.
+QCoro::Task<BackgroundRoundResult>
+runBackgroundCheckRound(std::shared_ptr<KeyValueStore> store, std::shared_ptr<Clock> clock,
+                        std::shared_ptr<PortChecker> checker, QString systemLocaleName,
+                        std::shared_ptr<NotificationService> notifications = {});
 
 // The round proper, given the deadline (steady-clock ms, Clock::steadyNs() / 1e6) and a fresh
 // monitor. Throws on storage failures (StoreError, JsonReadError).
-QCoro::Task<BackgroundRoundSummary> _checkRound(Storage& storage, Clock& clock,
-                                                ConnectivityMonitor& monitor, qint64 deadlineMs,
-                                                QString systemLocaleName);
+QCoro::Task<BackgroundRoundSummary>
+_checkRound(Storage& storage, Clock& clock, ConnectivityMonitor& monitor, qint64 deadlineMs,
+            QString systemLocaleName, std::shared_ptr<NotificationService> notifications = {});
 
 // The system's message locale from the environment: LC_ALL, then LC_MESSAGES, then LANG
 // ("C" and "POSIX" name no language). Empty when none is set.

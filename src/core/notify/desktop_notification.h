@@ -23,4 +23,19 @@ struct DesktopNotification {
     bool sound = true;
     // The services it is about; empty for the Internet's notifications.
     QStringList serviceIds;
+    // For a burstSummary: the kind of the notifications it stands for (burstSummary when they
+    // are of several kinds).
+    NotificationKind summaryOf = NotificationKind::burstSummary;
 };
+
+// Whether the notification tells of services that are down, so that the user can acknowledge
+// their alarms from it.
+inline bool announcesDownServices(const DesktopNotification& notification) {
+    const auto isDown = [](NotificationKind kind) {
+        return kind == NotificationKind::serviceDown || kind == NotificationKind::alarmRepeat;
+    };
+    const NotificationKind kind = notification.kind == NotificationKind::burstSummary
+                                      ? notification.summaryOf
+                                      : notification.kind;
+    return isDown(kind) && !notification.serviceIds.isEmpty();
+}

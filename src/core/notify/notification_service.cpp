@@ -1,67 +1,84 @@
 #include "notify/notification_service.h"
 
 #include <QByteArray>
-#include <exception>
+#include <QPointer>
 
-namespace {
-
-// Process-wide state of the facade. Everything runs on the one event loop, so no locking.
-struct State {
-    std::shared_ptr<NotificationBackend> backend;
-    bool initialised = false;
-    std::function<void()> onSelected;
-};
-
-State& state() {
-    static State s;
-    return s;
+NotificationService::NotificationService(std::shared_ptr<NotificationBackend> backend,
+                                         QObject* parent)
+    : QObject(parent), backend_(std::move(backend)) {
+    if (backend_) {
+        backend_->setResponseHandler(
+            [this](const QString& key, const QString& actionKey) { onResponse(key, actionKey); });
+    }
 }
 
-} // namespace
-
-void NotificationService::setBackend(std::shared_ptr<NotificationBackend> backend) {
-    state().backend = std::move(backend);
-    state().initialised = false;
+NotificationService::~NotificationService() {
+    if (backend_)
+        backend_->setResponseHandler({});
 }
 
-QCoro::Task<> NotificationService::init(std::function<void()> onNotificationSelected) {
-    if (onNotificationSelected)
-        state().onSelected = std::move(onNotificationSelected);
-    if (state().initialised)
+void NotificationService::setActionLabels(std::function<NotificationActionLabels()> labels) {
+    actionLabels_ = std::move(labels);
+}
+
+QCoro::Task<> NotificationService::init() {
+    if (initialised_ || !backend_)
         co_return;
-    // Keep the backend alive across the wait even if it is replaced meanwhile.
-    auto backend = state().backend;
-    if (!backend)
-        co_return;
+    // Keep the backend alive across the wait; the service itself may be gone afterwards.
+    const std::shared_ptr<NotificationBackend> backend = backend_;
+    const QPointer<NotificationService> self(this);
     bool ok = false;
     try {
         ok = co_await backend->initialize();
     } catch (...) {
         ok = false;
     }
-    if (ok && state().backend == backend)
-        state().initialised = true;
+    if (ok && self)
+        initialised_ = true;
 }
 
-QCoro::Task<> NotificationService::show(QString key, QString title, QString body, bool sound) {
+QCoro::Task<> NotificationService::show(DesktopNotification notification) {
+    if (!backend_)
+        co_return;
+    const std::shared_ptr<NotificationBackend> backend = backend_;
     try {
+        PlatformNotification shown{idFor(notification.key), notification.key,   notification.title,
+                                   notification.body,       notification.sound, {}};
+        const NotificationActionLabels labels =
+            actionLabels_ ? actionLabels_() : NotificationActionLabels{};
+        if (!labels.open.isEmpty())
+            shown.actions.append({QString::fromLatin1(kOpenActionKey), labels.open});
+        if (!labels.acknowledge.isEmpty() && announcesDownServices(notification)) {
+            shown.actions.append({QString::fromLatin1(kAcknowledgeActionKey), labels.acknowledge});
+            acknowledgeable_.insert(notification.key, notification.serviceIds);
+        } else {
+            acknowledgeable_.remove(notification.key);
+        }
         co_await init();
-        auto backend = state().backend;
-        if (!backend)
-            co_return;
-        co_await backend->show(idFor(key), key, title, body, sound);
+        co_await backend->show(std::move(shown));
     } catch (...) {
         // A notification that cannot be shown is simply not shown.
     }
 }
 
 QCoro::Task<> NotificationService::cancel(QString key) {
+    if (!backend_)
+        co_return;
+    acknowledgeable_.remove(key);
+    const std::shared_ptr<NotificationBackend> backend = backend_;
     try {
-        auto backend = state().backend;
-        if (!backend)
-            co_return;
         co_await backend->cancel(idFor(key), key);
     } catch (...) {
+    }
+}
+
+void NotificationService::onResponse(const QString& key, const QString& actionKey) {
+    if (actionKey == QLatin1String(kOpenActionKey)) {
+        emit activated(key);
+    } else if (actionKey == QLatin1String(kAcknowledgeActionKey)) {
+        const QStringList serviceIds = acknowledgeable_.take(key);
+        if (!serviceIds.isEmpty())
+            emit acknowledgeRequested(serviceIds);
     }
 }
 
@@ -74,12 +91,4 @@ int NotificationService::idFor(const QString& key) {
         hash *= 16777619u;
     }
     return static_cast<int>(hash & 0x7FFFFFFFu);
-}
-
-std::function<void()> NotificationService::selectionCallback() {
-    return state().onSelected;
-}
-
-void NotificationService::resetForTesting() {
-    state() = State{};
 }

@@ -4,11 +4,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
+#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -22,12 +25,15 @@ QIcon trayArtwork(bool darkPanel) {
 
 } // namespace
 
-SystemTrayService::SystemTrayService()
-    : showLabel_(QStringLiteral("Show window")), quitLabel_(QStringLiteral("Quit")) {}
+SystemTrayService::SystemTrayService(PrimaryClick primaryClick, QObject* parent)
+    : QObject(parent), showLabel_(QStringLiteral("Show window")),
+      quitLabel_(QStringLiteral("Quit")), primaryClick_(primaryClick) {}
 
-SystemTrayService& SystemTrayService::instance() {
-    static SystemTrayService* service = new SystemTrayService();
-    return *service;
+SystemTrayService::~SystemTrayService() {
+    if (window_)
+        window_->removeEventFilter(this);
+    if (tray_)
+        tray_->setContextMenu(nullptr);
 }
 
 void SystemTrayService::init(QWidget* window) {
@@ -48,11 +54,13 @@ void SystemTrayService::init(QWidget* window) {
     tray_ = std::make_unique<QSystemTrayIcon>();
     tray_->setIcon(trayArtwork(darkPanel_));
     tray_->setToolTip(QStringLiteral("Vigilo"));
-    // A secondary press opens the context menu by itself; a primary one opens it here.
+    // A secondary press opens the context menu by itself; a primary one opens it here, at the
+    // same place as the platform puts the context menu of a panel icon.
     connect(tray_.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::Trigger && menu_ && !quitting_) {
-                    menu_->popup(QCursor::pos());
+                if (reason == QSystemTrayIcon::Trigger &&
+                    primaryClick_ == PrimaryClick::opensMenu) {
+                    popUpMenu();
                 }
             });
     rebuildMenu();
@@ -187,17 +195,32 @@ void SystemTrayService::setTrayRemoverForTesting(std::function<void()> remover) 
     trayRemover_ = std::move(remover);
 }
 
-void SystemTrayService::resetForTesting() {
-    if (window_) {
-        window_->removeEventFilter(this);
+QPoint SystemTrayService::menuPosition(const QRect& icon, const QSize& menu, const QRect& screen,
+                                       const QPoint& pointer) {
+    if (!icon.isValid()) {
+        return pointer;
     }
-    window_ = nullptr;
-    tray_.reset();
-    menu_.reset();
-    quitting_ = false;
-    preventClose_ = false;
-    exitHandler_ = {};
-    trayRemover_ = {};
-    showLabel_ = QStringLiteral("Show window");
-    quitLabel_ = QStringLiteral("Quit");
+    QPoint at(icon.left(), 0);
+    if (icon.center().y() < screen.center().y()) {
+        at.setY(icon.bottom() + 1);
+    } else {
+        at.setY(icon.top() - menu.height());
+    }
+    // Slide along the panel to stay on the screen; the side away from the icon is kept.
+    at.setX(std::max(screen.left(), std::min(at.x(), screen.right() + 1 - menu.width())));
+    return at;
+}
+
+void SystemTrayService::popUpMenu() {
+    if (!menu_ || !tray_ || quitting_) {
+        return;
+    }
+    const QPoint pointer = QCursor::pos();
+    const QRect icon = tray_->geometry();
+    const QScreen* screen = QGuiApplication::screenAt(icon.isValid() ? icon.center() : pointer);
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    const QRect area = screen ? screen->geometry() : QRect();
+    menu_->popup(menuPosition(icon, menu_->sizeHint(), area, pointer));
 }

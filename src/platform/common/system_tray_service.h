@@ -19,16 +19,22 @@ enum class WindowCloseAction {
     close,
 };
 
-// The process-wide tray icon and window-close policy. Closing the main window hides it; the
-// tray menu ("show", separator, "exit") brings it back or quits. Where the desktop offers no
-// system tray the service still works: the window hides on close and a second launch shows it.
+// The tray icon and window-close policy; the program makes one. Closing the main window hides
+// it; the tray menu ("show", separator, "exit") brings it back or quits. Where the desktop offers
+// no system tray the service still works: the window hides on close and a second launch shows
+// it.
 class SystemTrayService : public QObject {
     Q_OBJECT
 public:
     static constexpr int kMinimumWidth = 560;
     static constexpr int kMinimumHeight = 480;
 
-    static SystemTrayService& instance();
+    // How a primary click on the icon opens the menu: some platforms open it themselves.
+    enum class PrimaryClick { opensMenu, leftToPlatform };
+
+    explicit SystemTrayService(PrimaryClick primaryClick = PrimaryClick::opensMenu,
+                               QObject* parent = nullptr);
+    ~SystemTrayService() override;
 
     // Takes control of the main window: prevent-close, minimum size, the quit shortcut, tray
     // icon and menu.
@@ -59,8 +65,14 @@ public:
     void setExitHandler(std::function<void(int)> handler);
     // Test seam: replaces the removal of the tray icon (which may throw).
     void setTrayRemoverForTesting(std::function<void()> remover);
-    // Test seam: forgets the window, the icon and the quitting flag.
-    void resetForTesting();
+
+    // Where a tray icon's menu opens: beside the icon (below it on a panel in the upper half of
+    // the screen, above it otherwise), never over it, and inside the screen. Without the icon's
+    // place (an invalid rectangle) it opens at the pointer, as a context menu does.
+    static QPoint menuPosition(const QRect& icon, const QSize& menu, const QRect& screen,
+                               const QPoint& pointer);
+    // Opens the menu at its place beside the icon.
+    void popUpMenu();
 
 signals:
     void windowHidden();
@@ -70,7 +82,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    SystemTrayService();
     void rebuildMenu();
     void removeTrayIcon();
 
@@ -79,6 +90,7 @@ private:
     bool quitting_ = false;
     bool preventClose_ = false;
     bool darkPanel_ = false;
+    PrimaryClick primaryClick_;
     QPointer<QWidget> window_;
     std::unique_ptr<QMenu> menu_;
     std::unique_ptr<QSystemTrayIcon> tray_;

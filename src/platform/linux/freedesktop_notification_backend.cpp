@@ -20,6 +20,9 @@ const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 const QString kAppName = QStringLiteral("Vigilo");
+// The icon installed with the program, and its desktop entry (vigilo.desktop).
+const QString kAppIcon = QStringLiteral("vigilo");
+const QString kDesktopEntry = QStringLiteral("vigilo");
 // The freedesktop sound theme's name for an incoming message.
 const QString kSoundName = QStringLiteral("message-new-instant");
 
@@ -53,7 +56,9 @@ QCoro::Task<bool> FreedesktopNotificationBackend::initialize() {
     if (!subscribed_) {
         subscribed_ =
             connection_.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"),
-                                this, SLOT(onNotificationClosed(uint, uint)));
+                                this, SLOT(onNotificationClosed(uint, uint))) &&
+            connection_.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
+                                SLOT(onActionInvoked(uint, QString)));
     }
     co_return true;
 }
@@ -126,9 +131,24 @@ void FreedesktopNotificationBackend::saveIds() {
     }
 }
 
-QCoro::Task<> FreedesktopNotificationBackend::show(int id, QString key, QString title, QString body,
-                                                   bool sound) {
-    Q_UNUSED(id);
+QCoro::Task<bool> FreedesktopNotificationBackend::serverOffersActions(QString owner) {
+    if (owner.isEmpty() || owner != capabilitiesOwner_) {
+        QDBusPendingReply<QStringList> reply =
+            connection_.asyncCall(QDBusMessage::createMethodCall(kService, kPath, kInterface,
+                                                                 QStringLiteral("GetCapabilities")),
+                                  callTimeoutMs_);
+        co_await reply;
+        serverOffersActions_ =
+            !reply.isError() && reply.value().contains(QStringLiteral("actions"));
+        // The call may have started the server: remember whose answer this is.
+        if (owner.isEmpty())
+            owner = co_await serverOwner();
+        capabilitiesOwner_ = owner;
+    }
+    co_return serverOffersActions_;
+}
+
+QCoro::Task<> FreedesktopNotificationBackend::show(PlatformNotification notification) {
     if (!connection_.isConnected())
         co_return;
     co_await acquire();
@@ -136,15 +156,21 @@ QCoro::Task<> FreedesktopNotificationBackend::show(int id, QString key, QString 
     QString owner = co_await serverOwner();
     adoptIdsFor(owner);
 
+    QStringList actions;
+    if (!notification.actions.isEmpty() && co_await serverOffersActions(owner)) {
+        for (const NotificationAction& action : notification.actions)
+            actions << action.key << action.label;
+    }
     QVariantMap hints;
-    if (sound)
+    hints.insert(QStringLiteral("desktop-entry"), kDesktopEntry);
+    if (notification.sound)
         hints.insert(QStringLiteral("sound-name"), kSoundName);
     else
         hints.insert(QStringLiteral("suppress-sound"), true);
     QDBusMessage message =
         QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-    message << kAppName << serverIds_.value(key, 0u) << QString() << title << body << QStringList()
-            << hints << qint32(-1);
+    message << kAppName << serverIds_.value(notification.key, 0u) << kAppIcon << notification.title
+            << notification.body << actions << hints << qint32(-1);
     QDBusPendingReply<uint> reply = connection_.asyncCall(message, callTimeoutMs_);
     co_await reply;
     if (reply.isValid() && !reply.isError()) {
@@ -153,7 +179,7 @@ QCoro::Task<> FreedesktopNotificationBackend::show(int id, QString key, QString 
             owner = co_await serverOwner();
             adoptIdsFor(owner);
         }
-        serverIds_.insert(key, reply.value());
+        serverIds_.insert(notification.key, reply.value());
         saveIds();
     }
     release();
@@ -181,6 +207,15 @@ QCoro::Task<> FreedesktopNotificationBackend::cancel(int id, QString key) {
 
 uint FreedesktopNotificationBackend::serverIdFor(const QString& key) const {
     return serverIds_.value(key, 0u);
+}
+
+void FreedesktopNotificationBackend::onActionInvoked(uint serverId, const QString& actionKey) {
+    for (auto it = serverIds_.cbegin(); it != serverIds_.cend(); ++it) {
+        if (it.value() == serverId) {
+            respond(it.key(), actionKey);
+            return;
+        }
+    }
 }
 
 void FreedesktopNotificationBackend::onNotificationClosed(uint serverId, uint reason) {

@@ -16,6 +16,11 @@
 // name) and is ignored after the server or the session changed, so another program's
 // notification is never replaced.
 //
+// Actions (clicking the notification, acknowledging) are offered only where the server
+// advertises the "actions" capability; the server's ActionInvoked signal, which reaches only the
+// process that showed the notification, becomes the backend's response. Every notification
+// carries the program's icon and desktop entry.
+//
 // Every call is asynchronous with a short time-out; without a session bus or without a
 // notification server nothing is shown and nothing fails.
 class FreedesktopNotificationBackend : public QObject, public NotificationBackend {
@@ -30,7 +35,7 @@ public:
     ~FreedesktopNotificationBackend() override;
 
     QCoro::Task<bool> initialize() override;
-    QCoro::Task<> show(int id, QString key, QString title, QString body, bool sound) override;
+    QCoro::Task<> show(PlatformNotification notification) override;
     QCoro::Task<> cancel(int id, QString key) override;
 
     // The server id currently standing for a key, 0 if none.
@@ -44,6 +49,7 @@ signals:
 
 private slots:
     void onNotificationClosed(uint serverId, uint reason);
+    void onActionInvoked(uint serverId, const QString& actionKey);
 
 private:
     // Calls are made one after another so that a second show of a key sees the id of the first.
@@ -52,6 +58,8 @@ private:
     // The current server's unique bus name, empty when none runs.
     QCoro::Task<QString> serverOwner();
     QCoro::Task<QString> busId();
+    // Whether the server now running offers actions; asked once per server instance.
+    QCoro::Task<bool> serverOffersActions(QString owner);
     // Brings the ids up to date for the server now running (owner, possibly empty).
     void adoptIdsFor(const QString& owner);
     void saveIds();
@@ -64,4 +72,6 @@ private:
     QString busId_;
     QString idsOwner_; // the server the ids belong to
     QHash<QString, uint> serverIds_;
+    QString capabilitiesOwner_; // the server whose capabilities are known
+    bool serverOffersActions_ = false;
 };

@@ -8,6 +8,7 @@
 #include "freedesktop_notification_backend.h"
 #include "logging_port_checker.h"
 #include "models/enums.h"
+#include "notify/engine_notifications.h"
 #include "notify/notification_service.h"
 #include "probe/tcp_port_checker.h"
 #include "storage/sqlite_key_value_store.h"
@@ -35,15 +36,10 @@ int main(int argc, char** argv) {
     auto checker =
         std::make_shared<LoggingPortChecker>("engine", std::make_shared<TcpPortChecker>(clock));
     auto store = std::make_shared<SqliteKeyValueStore>(SqliteKeyValueStore::defaultPath());
-    NotificationService::setBackend(std::make_shared<FreedesktopNotificationBackend>());
+    NotificationService notifier(std::make_shared<FreedesktopNotificationBackend>());
 
     auto engine = std::make_unique<MonitorEngine>(store, clock, checker);
-    QObject::connect(engine.get(), &MonitorEngine::notificationRequested,
-                     [](const DesktopNotification& n) {
-                         auto shown = NotificationService::show(n.key, n.title, n.body, n.sound);
-                     });
-    QObject::connect(engine.get(), &MonitorEngine::notificationWithdrawn,
-                     [](const QString& key) { auto cancelled = NotificationService::cancel(key); });
+    showEngineNotifications(*engine, notifier);
     QSet<QString> checking;
     bool wasDeferring = false;
     QObject::connect(engine.get(), &MonitorEngine::changed, [&] {

@@ -1,12 +1,10 @@
-#include "system_appearance.h"
+#include "portal_appearance.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
-#include <QGuiApplication>
-#include <QPalette>
+#include <qcoro/qcorodbus.h>
 
 namespace {
 
@@ -15,7 +13,6 @@ const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kSettingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString kAppearanceGroup = QStringLiteral("org.freedesktop.appearance");
 const QString kColorSchemeKey = QStringLiteral("color-scheme");
-constexpr int kReadTimeoutMs = 2000;
 
 // Read answers a variant holding the value; older portals wrap it once more.
 QVariant unwrap(QVariant value) {
@@ -27,50 +24,36 @@ QVariant unwrap(QVariant value) {
 
 } // namespace
 
-SystemAppearance::SystemAppearance(QObject* parent, QDBusConnection bus)
-    : QObject(parent), bus_(std::move(bus)) {
+PortalAppearance::PortalAppearance(QDBusConnection bus, QObject* parent)
+    : SystemAppearance(parent), bus_(std::move(bus)) {
     // The signal's slot takes a QDBusVariant, which QtDBus must know by name before connecting.
     qRegisterMetaType<QDBusVariant>();
 }
 
-void SystemAppearance::start() {
-    if (started_) {
-        return;
+QCoro::Task<> PortalAppearance::start() {
+    if (started_ || !bus_.isConnected()) {
+        co_return;
     }
     started_ = true;
-#ifdef Q_OS_MACOS
-    setDark(QGuiApplication::palette().color(QPalette::Window).lightness() < 128);
-#else
-    QDBusConnection& bus = bus_;
-    if (!bus.isConnected()) {
-        return;
-    }
-    bus.connect(kPortalService, kPortalPath, kSettingsInterface, QStringLiteral("SettingChanged"),
-                this, SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+    bus_.connect(kPortalService, kPortalPath, kSettingsInterface, QStringLiteral("SettingChanged"),
+                 this, SLOT(onSettingChanged(QString, QString, QDBusVariant)));
     QDBusMessage read = QDBusMessage::createMethodCall(kPortalService, kPortalPath,
                                                        kSettingsInterface, QStringLiteral("Read"));
     read << kAppearanceGroup << kColorSchemeKey;
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(read, kReadTimeoutMs), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this](QDBusPendingCallWatcher* finished) { onReadFinished(finished); });
-#endif
-}
-
-void SystemAppearance::onReadFinished(QDBusPendingCallWatcher* watcher) {
-    watcher->deleteLater();
-    const QDBusMessage reply = watcher->reply();
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        return;
+    QDBusPendingReply<QDBusVariant> reply = bus_.asyncCall(read, kReadTimeoutMs);
+    co_await reply;
+    const QDBusMessage answer = reply.reply();
+    if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty()) {
+        co_return;
     }
-    const QVariant value = unwrap(reply.arguments().first());
     bool ok = false;
-    const uint scheme = value.toUInt(&ok);
+    const uint scheme = unwrap(answer.arguments().first()).toUInt(&ok);
     if (ok) {
         setDark(prefersDark(scheme));
     }
 }
 
-void SystemAppearance::onSettingChanged(const QString& group, const QString& key,
+void PortalAppearance::onSettingChanged(const QString& group, const QString& key,
                                         const QDBusVariant& value) {
     if (group != kAppearanceGroup || key != kColorSchemeKey) {
         return;
@@ -78,12 +61,4 @@ void SystemAppearance::onSettingChanged(const QString& group, const QString& key
     bool ok = false;
     const uint scheme = unwrap(value.variant()).toUInt(&ok);
     setDark(ok && prefersDark(scheme));
-}
-
-void SystemAppearance::setDark(bool dark) {
-    if (dark == dark_) {
-        return;
-    }
-    dark_ = dark;
-    emit darkChanged(dark);
 }
