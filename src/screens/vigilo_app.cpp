@@ -40,15 +40,27 @@ VigiloApp::VigiloApp(MonitorEngine& engine, QMainWindow& window, SystemTrayServi
                     syncForegroundService(true);
                 }
             });
-    engineConnection_ = connect(&engine_, &MonitorEngine::changed, this, [this] {
+    // The frame depends on the language alone, the keep-alive on the number of enabled services:
+    // a check, which changes one runtime, costs the root nothing.
+    const auto relabel = [this] {
         rebuild();
         syncForegroundService(false);
-    });
+    };
+    const auto recount = [this] { syncForegroundService(false); };
+    engineConnections_ = {
+        connect(&engine_, &MonitorEngine::settingsChanged, this, relabel),
+        connect(&engine_, &MonitorEngine::serviceAdded, this, recount),
+        connect(&engine_, &MonitorEngine::serviceRemoved, this, recount),
+        connect(&engine_, &MonitorEngine::serviceEdited, this, recount),
+        connect(&engine_, &MonitorEngine::servicesReset, this, relabel),
+    };
     syncForegroundService(false);
 }
 
 VigiloApp::~VigiloApp() {
-    disconnect(engineConnection_);
+    for (const QMetaObject::Connection& connection : engineConnections_) {
+        disconnect(connection);
+    }
     if (qApp) {
         qApp->removeEventFilter(this);
     }

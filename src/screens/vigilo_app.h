@@ -1,6 +1,7 @@
 #pragma once
 
 #include "theme.h"
+#include <QList>
 #include <QLocale>
 #include <QObject>
 #include <QPointer>
@@ -19,10 +20,11 @@ class QTranslator;
 class SystemAppearance;
 class SystemTrayService;
 
-// The root of the user interface. It shows the home shell in the main window and, on every
-// engine change, rebuilds the frame: the interface language (the user's choice or the system's),
-// the light or dark theme (following the desktop's appearance), the shell's labels, the tray
-// menu's labels and the keep-alive texts.
+// The root of the user interface. It shows the home shell in the main window and rebuilds the
+// frame when the settings change: the interface language (the user's choice or the system's),
+// the shell's labels, the tray menu's labels and the keep-alive texts; it follows the desktop's
+// appearance with the light or dark theme. A change of the services list recounts the services
+// for the keep-alive; a check result costs it nothing.
 class VigiloApp : public QObject {
     Q_OBJECT
 public:
@@ -41,7 +43,7 @@ public:
     const AppLocalizations& localizations() const { return *texts_; }
     std::optional<QString> lastKeepAliveSignature() const { return signature_; }
 
-    // Rebuilds the frame (called on every engine change).
+    // Rebuilds the frame (called when the settings or the system's language change).
     void rebuild();
     // Tray labels, then the keep-alive hook when its signature changed (or when forced).
     QCoro::Task<> syncForegroundService(bool force = false);
@@ -73,7 +75,7 @@ private:
     bool themeApplied_ = false;
     std::optional<QString> signature_;
     std::function<QLocale()> systemLocale_;
-    QMetaObject::Connection engineConnection_;
+    QList<QMetaObject::Connection> engineConnections_;
     QTranslator* toolkitTranslator_ = nullptr;
     QString toolkitLanguage_;
 };

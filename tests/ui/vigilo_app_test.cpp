@@ -124,3 +124,22 @@ TEST_F(VigiloAppTest, ThemeSwitchesBetweenLightAndDark) {
     EXPECT_GT(lightWindow.lightness(), 230);
     app->setDarkTheme(false);
 }
+
+TEST_F(VigiloAppTest, ACheckResultNeitherRebuildsTheFrameNorRunsTheKeepAlive) {
+    UiEngine engine({}, {UiEngine::service("a", "Alpha"), UiEngine::service("b", "Beta")});
+    start(engine);
+    const qsizetype syncs = keepAlive->calls.size();
+    // The frame's title is set by every rebuild: a stand-in shows whether one ran.
+    window->setWindowTitle("untouched");
+    int checks = 0;
+    QObject::connect(engine.engine.get(), &MonitorEngine::serviceRuntimeChanged,
+                     [&checks] { ++checks; });
+    engine.clock->advance(5 * 60'000);
+    ASSERT_GT(checks, 0);
+    EXPECT_EQ(window->windowTitle(), "untouched");
+    EXPECT_EQ(keepAlive->calls.size(), syncs);
+
+    // A change of the settings does rebuild it.
+    engine.engine->updateSettings(engine.engine->settings());
+    EXPECT_EQ(window->windowTitle(), "Vigilo");
+}
