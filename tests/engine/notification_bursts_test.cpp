@@ -63,3 +63,24 @@ TEST_F(BurstsTest, TheInternetsNotificationsAreNeverHeldBack) {
     ASSERT_EQ(shown.size(), 4);
     EXPECT_EQ(shown.last().kind, NotificationKind::internetLost);
 }
+
+TEST_F(BurstsTest, ASummaryOfDownsAloneAnnouncesDownServices) {
+    const DesktopNotification back{NotificationKind::serviceBack, "z", "back z", "", true, {"z"}};
+    const struct Case {
+        const char* name;
+        QList<DesktopNotification> held;
+        bool announcesDowns;
+    } cases[] = {
+        {"downs", {down("a"), down("b"), down("c"), down("d"), down("e")}, true},
+        {"downs and a back", {down("a"), down("b"), down("c"), down("d"), back}, false},
+    };
+    for (const Case& c : cases) {
+        shown.clear();
+        for (const DesktopNotification& n : c.held)
+            bursts.request(n);
+        clock->advance(NotificationBursts::kQuietMs);
+        ASSERT_EQ(shown.last().kind, NotificationKind::burstSummary) << c.name;
+        EXPECT_EQ(announcesDownServices(shown.last()), c.announcesDowns) << c.name;
+        clock->advance(NotificationBursts::kQuietMs);
+    }
+}

@@ -3,6 +3,7 @@
 #include "clock/clock.h"
 #include "l10n/app_localizations.h"
 #include <QLocale>
+#include <algorithm>
 
 namespace {
 
@@ -72,6 +73,9 @@ void NotificationBursts::showSummary() {
                 names.append(nameOf_(id));
         }
     }
+    // A summary of downs alone offers to acknowledge their alarms, as each of them would.
+    const bool allDown = std::all_of(held.cbegin(), held.cend(), announcesDownServices);
+    summary.summaryOf = allDown ? NotificationKind::serviceDown : NotificationKind::burstSummary;
     const AppLocalizations& texts = texts_();
     const int count = int(summary.serviceIds.size());
     const int more = count - int(names.size());
