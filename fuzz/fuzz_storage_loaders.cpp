@@ -1,8 +1,9 @@
-// Stored values under the seven keys through every Storage load: the strict loads either read or
-// throw JsonReadError, and the tolerant start-up loads never throw.
+// Stored values under the keys and records in the tables through every Storage load: the strict
+// loads either read or throw JsonReadError, the tolerant start-up loads never throw, and after
+// one tolerant start the next one finds nothing to set aside.
 
+#include "memory_store.h"
 #include "models/json_error.h"
-#include "storage/memory_key_value_store.h"
 #include "storage/storage.h"
 #include "storage/tolerant_loader.h"
 
@@ -23,21 +24,24 @@ template <typename F> void strict(F&& load) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // The input holds the values of the keys in table order, separated by NUL bytes; a missing
-    // part leaves its key absent.
+    // The input holds the parts in table order, separated by NUL bytes; a missing part leaves
+    // its key absent or its table empty. The parts of the record tables hold one record per line.
     const QByteArrayList parts =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))
             .split('\0');
-    const char* keys[] = {StorageKeys::services,
-                          StorageKeys::settings,
-                          StorageKeys::incidents,
-                          StorageKeys::logs,
-                          StorageKeys::statuses,
-                          StorageKeys::internetRuntime,
-                          StorageKeys::backgroundRoundStart};
-    auto memory = std::make_shared<MemoryKeyValueStore>();
-    for (qsizetype i = 0; i < parts.size() && i < 7; ++i)
-        memory->setString(QString::fromLatin1(keys[i]), QString::fromUtf8(parts[i]));
+    const char* keys[] = {StorageKeys::services, StorageKeys::settings,
+                          StorageKeys::internetRuntime, StorageKeys::backgroundRoundStart};
+    const RecordTable tables[] = {RecordTable::incidents, RecordTable::logs, RecordTable::runtimes};
+    auto memory = std::make_shared<MemoryStore>();
+    for (qsizetype i = 0; i < parts.size() && i < 7; ++i) {
+        if (i < 4) {
+            memory->setUtf8(QString::fromLatin1(keys[i]), parts[i]);
+            continue;
+        }
+        int line = 0;
+        for (const QByteArray& record : parts[i].split('\n'))
+            memory->putRow(tables[i - 4], QString::number(line++), record);
+    }
     Storage storage(memory);
 
     strict([&] { storage.loadServices(); });
@@ -66,10 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         start(1, report);
         // A second start finds the same texts and keeps no further copies.
-        const int writes = memory->writeCount;
+        const qsizetype writes = memory->writtenKeys.size();
         LoadReport again;
         start(2, again);
-        if (memory->writeCount != writes || again.problems.size() != report.problems.size())
+        if (memory->writtenKeys.size() != writes || !again.ok())
             std::abort();
     } catch (...) {
         std::abort();

@@ -100,7 +100,7 @@ TEST_F(RoundTest, RepeatAndNotifyOptionsAreHonoured) {
     const Case cases[] = {{true, true, false, 2}, {true, false, true, 1}, {false, true, true, 0}};
     for (const Case& c : cases) {
         notes->clear();
-        store->values.clear();
+        store->clear();
         storage.saveSettings(testSettings());
         ServiceConfig s = service("a", 81);
         s.notify = c.notify;
@@ -178,30 +178,53 @@ TEST_F(RoundTest, TheMarkerIsClearedWhenAStoreWriteFails) {
     EXPECT_TRUE(result.message.contains("disk full"));
     EXPECT_FALSE(result.message.contains('\n'));
     expectMarkerSetAndCleared(start);
-    // What was written before the failing write stays written.
-    EXPECT_EQ(runtime("a").status, ServiceStatus::down);
+    // A check's runtime, incident and log entry are written together or not at all.
+    EXPECT_TRUE(storage.loadStatuses().isEmpty());
+    EXPECT_TRUE(storage.loadLogs().isEmpty());
 }
 
-TEST_F(RoundTest, AnUnreadableStoreFailsTheRoundAndLosesNothing) {
-    const QStringList keys = {StorageKeys::services,  StorageKeys::settings,
-                              StorageKeys::incidents, StorageKeys::logs,
-                              StorageKeys::statuses,  StorageKeys::internetRuntime};
-    for (const QString& key : keys) {
-        store->values.clear();
+// An unreadable key or record stops no round: it is read as tolerantly as the window reads it,
+// its text kept under a backup key and what could be read written back, so the next round finds
+// nothing to set aside.
+TEST_F(RoundTest, AnUnreadableKeyOrRecordIsSetAsideAndTheRoundsGoOn) {
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+    };
+    const Case cases[] = {
+        {"services",
+         [&] {
+             store->values.insert(StorageKeys::services,
+                                  R"([{"id":"a","host":"127.0.0.1","port":81},{"id":"\ud800"}])");
+         }},
+        {"settings", [&] { store->values.insert(StorageKeys::settings, "{broken"); }},
+        {"internet_runtime",
+         [&] { store->values.insert(StorageKeys::internetRuntime, "{broken"); }},
+        {"incidents", [&] { store->putRow(RecordTable::incidents, "x", "{broken"); }},
+        {"logs", [&] { store->putRow(RecordTable::logs, {}, R"({"timestampMs":1e400})"); }},
+        {"runtime_statuses", [&] { store->putRow(RecordTable::runtimes, "a", "[]"); }},
+    };
+    for (const Case& c : cases) {
+        store->clear();
         storage.saveSettings(testSettings());
         storage.saveServices({service("a", 81)});
-        store->values.insert(key, "{broken");
-        const auto before = store->values;
+        c.spoil();
+        setService(81, true);
         const qint64 start = clock->nowMs();
 
-        const auto result = round();
-        EXPECT_FALSE(result.success) << key.toStdString();
-        EXPECT_TRUE(result.message.contains(key)) << result.message.toStdString();
+        const auto first = round();
+        EXPECT_TRUE(first.success) << c.what << ": " << first.message.toStdString();
+        EXPECT_TRUE(first.message.contains("set aside")) << first.message.toStdString();
         expectMarkerSetAndCleared(start);
-        auto after = store->values;
-        after.remove(StorageKeys::backgroundRoundStart);
-        EXPECT_EQ(after, before) << key.toStdString();
-        EXPECT_EQ(store->writtenKeys.size(), 2);
+        EXPECT_EQ(runtime("a").status, ServiceStatus::up) << c.what;
+        bool kept = false;
+        for (auto it = store->values.cbegin(); it != store->values.cend(); ++it)
+            kept = kept || it.key().startsWith(QString(c.what) + ".unreadable-");
+        EXPECT_TRUE(kept) << c.what;
+
+        const auto second = round();
+        EXPECT_TRUE(second.success) << c.what;
+        EXPECT_FALSE(second.message.contains("set aside")) << second.message.toStdString();
     }
 }
 
@@ -275,7 +298,7 @@ TEST_F(RoundTest, NotificationTextsFollowTheChosenThenTheSystemLanguage) {
         {"", "", "en"},
     };
     for (const Case& c : cases) {
-        store->values.clear();
+        store->clear();
         notes->clear();
         AppSettings s = testSettings();
         s.localeCode = c.localeCode;

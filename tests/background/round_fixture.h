@@ -3,6 +3,7 @@
 #include "background/background_round.h"
 #include "clock/virtual_clock.h"
 #include "fake_port_checker.h"
+#include "memory_store.h"
 #include "notify/notification_service.h"
 #include "recording_notification_backend.h"
 #include "scripted_network.h"
@@ -11,32 +12,6 @@
 #include <QHash>
 #include <QSet>
 #include <gtest/gtest.h>
-
-// A store in memory that remembers every value the marker took and can refuse writes.
-class RoundStore : public KeyValueStore {
-public:
-    std::optional<QString> getString(const QString& key) override {
-        const auto it = values.constFind(key);
-        if (it == values.cend())
-            return std::nullopt;
-        return *it;
-    }
-    void setString(const QString& key, const QString& value) override {
-        if (failing.contains(key))
-            throw StoreError("disk full");
-        values.insert(key, value);
-        writtenKeys.append(key);
-        if (key == QLatin1String(StorageKeys::backgroundRoundStart))
-            markerHistory.append(value);
-    }
-    void reload() override { ++reloads; }
-
-    QHash<QString, QString> values;
-    QSet<QString> failing;
-    QStringList writtenKeys;
-    QStringList markerHistory;
-    int reloads = 0;
-};
 
 // Virtual time, a scripted checker whose two reference servers answer, a memory store and a
 // recording notification backend.
@@ -74,7 +49,7 @@ protected:
         EXPECT_FALSE(storage.backgroundRoundRunning(clock->nowMs()));
     }
 
-    std::shared_ptr<RoundStore> store = std::make_shared<RoundStore>();
+    std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
     std::shared_ptr<RecordingNotificationBackend> notes =
         std::make_shared<RecordingNotificationBackend>();
     std::shared_ptr<NotificationService> notifier = std::make_shared<NotificationService>(notes);

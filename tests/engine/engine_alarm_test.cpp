@@ -6,7 +6,7 @@ namespace {
 class AlarmTest : public EngineTest {
 protected:
     void startDown(ServiceConfig config) {
-        store->values.clear(); // every start begins a fresh outage
+        store->clear(); // every start begins a fresh outage
         AppSettings s = testSettings();
         s.downRetryIntervalSeconds = 3'600;
         storage.saveSettings(s);

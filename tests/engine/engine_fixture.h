@@ -3,6 +3,7 @@
 #include "clock/virtual_clock.h"
 #include "engine/monitor_engine.h"
 #include "fake_port_checker.h"
+#include "memory_store.h"
 #include "notify/engine_notifications.h"
 #include "notify/notification_service.h"
 #include "recording_notification_backend.h"
@@ -12,37 +13,6 @@
 #include <QSet>
 #include <gtest/gtest.h>
 #include <memory>
-
-// An in-memory store that counts what is written and can be told to fail writes.
-class MemoryStore : public KeyValueStore {
-public:
-    std::optional<QString> getString(const QString& key) override {
-        auto it = values.constFind(key);
-        if (it == values.cend())
-            return std::nullopt;
-        return *it;
-    }
-    void setString(const QString& key, const QString& value) override {
-        if (failAll || failing.contains(key))
-            throw StoreError("disk full");
-        values.insert(key, value);
-        writes[key] += 1;
-        bytesWritten += value.toUtf8().size();
-    }
-    void reload() override {
-        ++reloads;
-        if (onReload)
-            onReload();
-    }
-
-    QHash<QString, QString> values;
-    QSet<QString> failing;
-    bool failAll = false;
-    QHash<QString, int> writes;
-    qint64 bytesWritten = 0;
-    int reloads = 0;
-    std::function<void()> onReload;
-};
 
 // Virtual time, a scripted port checker, a memory store and a recording notification backend.
 // The reference servers are two loopback addresses that the fake checker answers for.

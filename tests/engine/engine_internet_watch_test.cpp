@@ -169,52 +169,34 @@ TEST_F(WatchTest, ALossNotificationIsAlwaysFollowedByItsReturn) {
     EXPECT_EQ(logCount(LogType::internetUp), 0); // the entries follow the settings
 }
 
-namespace {
-
-// Remembers the order in which keys are written.
-class OrderRecordingStore : public MemoryStore {
-public:
-    void setString(const QString& key, const QString& value) override {
-        MemoryStore::setString(key, value);
-        order.append(key);
-    }
-    // The written keys among those named, in write order.
-    QStringList written(const QStringList& keys) const {
-        QStringList out;
-        for (const QString& key : order) {
-            if (keys.contains(key))
-                out.append(key);
-        }
-        return out;
-    }
-    QStringList order;
-};
-
-} // namespace
-
-TEST_F(WatchTest, TheLogIsWrittenAfterTheIncidentsWhenTheInternetReturns) {
+// The Internet incident, its log entry and the Internet runtime reach the store together, in one
+// transaction, when the Internet is lost and when it returns.
+TEST_F(WatchTest, TheIncidentItsLogEntryAndTheRuntimeAreWrittenTogether) {
     AppSettings s = testSettings();
     s.notifyNoInternet = true;
     s.noInternetIncidents = true;
     s.downRetryIntervalSeconds = 10;
     storage.saveSettings(s);
-    auto recording = std::make_shared<OrderRecordingStore>();
-    recording->values = store->values;
-    engine = makeEngine(recording, checker);
+    engine = makeEngine(store, checker);
     engine->init();
     clock->runDue();
-    const QStringList keys{StorageKeys::incidents, StorageKeys::logs, StorageKeys::internetRuntime};
+    const QStringList keys{StorageKeys::incidents, StorageKeys::internetRuntime, StorageKeys::logs};
+    const auto writtenTogether = [&](auto step) {
+        store->writtenKeys.clear();
+        const int commits = store->commits;
+        step();
+        QStringList written;
+        for (const QString& key : std::as_const(store->writtenKeys))
+            if (keys.contains(key))
+                written << key;
+        written.sort();
+        EXPECT_EQ(written, keys);
+        EXPECT_EQ(store->commits, commits + 1);
+    };
 
     setInternet(false);
-    recording->order.clear();
-    advance(30'000);
-    EXPECT_EQ(recording->written(keys), QStringList({StorageKeys::logs, StorageKeys::incidents,
-                                                     StorageKeys::internetRuntime}));
-
+    writtenTogether([&] { advance(30'000); });
     setInternet(true);
-    recording->order.clear();
-    advance(10'000);
+    writtenTogether([&] { advance(10'000); });
     ASSERT_EQ(engine->internetRuntime().status, InternetStatus::online);
-    EXPECT_EQ(recording->written(keys), QStringList({StorageKeys::incidents, StorageKeys::logs,
-                                                     StorageKeys::internetRuntime}));
 }

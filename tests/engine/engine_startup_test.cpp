@@ -101,7 +101,7 @@ TEST_F(EngineTest, TheLogKeepsItsNewest500Entries) {
 TEST_F(EngineTest, UnreadableStoredDataIsBackedUpAndTheReadablePartKept) {
     store->values.insert("services", "[{\"id\":\"s1\",\"host\":\"127.0.0.1\",\"port\":8001},"
                                      "{\"name\":\"no id\"}]");
-    store->values.insert("logs", "{not json");
+    store->putRow(RecordTable::logs, {}, "{not json");
     store->values.insert("settings", "{\"serviceViewMode\":\"carousel\"}");
     setService(8001, true);
     start();

@@ -186,6 +186,16 @@ QProcess* DesktopProgramTest::trayer = nullptr;
 
 } // namespace
 
+// The stored runtimes, one "id:json" line each; absent when there are none.
+std::optional<QString> runtimeRows(SqliteKeyValueStore& store) {
+    QStringList lines;
+    for (const StoredRow& row : store.rows(RecordTable::runtimes))
+        lines << row.key + ':' + QString::fromUtf8(row.json);
+    if (lines.isEmpty())
+        return std::nullopt;
+    return lines.join('\n');
+}
+
 TEST_F(DesktopProgramTest, CloseHidesMonitoringGoesOnAndShowBringsTheWindowBackFocused) {
     launch(dataHome());
     const auto window = waitForMainWindow();
@@ -229,7 +239,7 @@ TEST_F(DesktopProgramTest, QuitFromTheRightClickMenuEndsWithStatusZeroAfterSavin
 
     // The last check's result reached the store.
     SqliteKeyValueStore store(dataHome() + "/vigilo/vigilo.db");
-    const auto statuses = store.getString("runtime_statuses");
+    const auto statuses = runtimeRows(store);
     ASSERT_TRUE(statuses);
     EXPECT_TRUE(statuses->contains("svc-1")) << statuses->toStdString();
     EXPECT_TRUE(statuses->contains("\"up\"")) << statuses->toStdString();
@@ -249,7 +259,7 @@ TEST_F(DesktopProgramTest, TerminateInterruptAndHangUpEndWithStatusZeroAfterSavi
         ::kill(pid_t(program->processId()), signal);
         EXPECT_TRUE(exitsWithZero(program)) << name;
         SqliteKeyValueStore store(data + "/vigilo/vigilo.db");
-        const auto statuses = store.getString("runtime_statuses");
+        const auto statuses = runtimeRows(store);
         ASSERT_TRUE(statuses) << name;
         EXPECT_TRUE(statuses->contains("\"up\"")) << name << ": " << statuses->toStdString();
     }

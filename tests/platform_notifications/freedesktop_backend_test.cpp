@@ -1,10 +1,10 @@
 #include "engine/monitor_engine.h"
 #include "freedesktop_notification_backend.h"
+#include "memory_store.h"
 #include "notify/engine_notifications.h"
 #include "notify/notification_service.h"
 #include "scripted_network.h"
 #include "session_tools.h"
-#include "storage/memory_key_value_store.h"
 #include "storage/storage.h"
 
 #include <QRegularExpression>
@@ -258,7 +258,7 @@ protected:
         FreedesktopBackendTest::TearDown();
     }
 
-    std::shared_ptr<MemoryKeyValueStore> store = std::make_shared<MemoryKeyValueStore>();
+    std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
     std::unique_ptr<MonitorEngine> engine;
 };
 

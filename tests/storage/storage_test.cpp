@@ -1,6 +1,6 @@
+#include "memory_store.h"
 #include "models/json_error.h"
 #include "models/json_list.h"
-#include "storage/memory_key_value_store.h"
 #include "storage/storage.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +9,14 @@ namespace {
 
 class StorageTest : public testing::Test {
 protected:
-    std::shared_ptr<MemoryKeyValueStore> memory = std::make_shared<MemoryKeyValueStore>();
+    std::shared_ptr<MemoryStore> memory = std::make_shared<MemoryStore>();
     Storage storage{memory};
 
     void put(const char* key, const QString& text) { memory->setString(key, text); }
-    QString stored(const char* key) const { return memory->values().value(key); }
+    QString stored(const char* key) const { return memory->values.value(key); }
+    void putRow(RecordTable table, const QString& key, const QByteArray& json) {
+        memory->putRow(table, key, json);
+    }
 
     // The error of a failing load, checked to name the key.
     template <typename F> void expectReadError(F&& load, const char* key) {
@@ -42,12 +45,10 @@ QList<Incident> incidents(int count) {
     return list;
 }
 
-TEST_F(StorageTest, absentEmptyOrNonArrayLogsLoadEmpty) {
+TEST_F(StorageTest, noRowsLoadEmpty) {
     EXPECT_TRUE(storage.loadLogs().isEmpty());
-    for (const char* text : {"", "{\"a\":1}", "null", "7"}) {
-        put(StorageKeys::logs, text);
-        EXPECT_TRUE(storage.loadLogs().isEmpty()) << text;
-    }
+    EXPECT_TRUE(storage.loadIncidents().isEmpty());
+    EXPECT_TRUE(storage.loadStatuses().isEmpty());
 }
 
 TEST_F(StorageTest, logsAreTrimmedToTheNewest500) {
@@ -76,8 +77,8 @@ TEST_F(StorageTest, eachSaveWritesItsOwnKeyOnly) {
     ServiceConfig service;
     service.id = "a";
     storage.saveServices({service});
-    EXPECT_EQ(memory->writeCount, 1);
-    EXPECT_EQ(memory->values().keys(), QStringList{"services"});
+    EXPECT_EQ(memory->writtenKeys, QStringList{"services"});
+    EXPECT_EQ(memory->values.keys(), QStringList{"services"});
     EXPECT_EQ(storage.loadServices(), QList<ServiceConfig>{service});
 }
 
@@ -102,33 +103,40 @@ TEST_F(StorageTest, unreadableTextFailsNamingTheKey) {
     expectReadError([&] { storage.loadSettings(); }, "settings");
     put(StorageKeys::services, R"([{"id":"a"},{"name":"no id"}])");
     expectReadError([&] { storage.loadServices(); }, "services");
-    put(StorageKeys::incidents, "[1]");
+    putRow(RecordTable::incidents, "1", "1");
     expectReadError([&] { storage.loadIncidents(); }, "incidents");
-    put(StorageKeys::logs, "[{");
+    putRow(RecordTable::logs, {}, "{");
     expectReadError([&] { storage.loadLogs(); }, "logs");
-    put(StorageKeys::statuses, R"({"a":[]})");
+    putRow(RecordTable::runtimes, "a", "[]");
     expectReadError([&] { storage.loadStatuses(); }, "runtime_statuses");
     put(StorageKeys::internetRuntime, R"({"notified":1})");
     expectReadError([&] { storage.loadInternetRuntime(); }, "internet_runtime");
 }
 
-TEST_F(StorageTest, statusesRoundTripAndEmptyForms) {
-    EXPECT_TRUE(storage.loadStatuses().isEmpty());
-    for (const char* text : {"", "[]", "3"}) {
-        put(StorageKeys::statuses, text);
-        EXPECT_TRUE(storage.loadStatuses().isEmpty()) << text;
-    }
+TEST_F(StorageTest, statusesRoundTripOneRowPerService) {
     QHash<QString, ServiceRuntime> map;
     map.insert("a", ServiceRuntime{ServiceStatus::up, 5, 3, false, std::nullopt});
     map.insert("b", ServiceRuntime{ServiceStatus::down, 6, std::nullopt, true, "b-6"});
     storage.saveStatuses(map);
-    EXPECT_TRUE(stored(StorageKeys::statuses).startsWith(R"({"a":{"status":"up",)"));
-    EXPECT_TRUE(stored(StorageKeys::statuses).contains(R"(},"b":{"status":"down",)"));
+    EXPECT_EQ(
+        memory->rowTexts(RecordTable::runtimes),
+        (QStringList{
+            R"({"status":"up","lastCheckMs":5,"latencyMs":3,"alarmAcknowledged":false,"openIncidentId":null})",
+            R"({"status":"down","lastCheckMs":6,"latencyMs":null,"alarmAcknowledged":true,"openIncidentId":"b-6"})"}));
+    EXPECT_EQ(storage.loadStatuses(), map);
+
+    // One runtime is written alone; a removed one goes, the others stay.
+    memory->writtenKeys.clear();
+    map["a"].status = ServiceStatus::down;
+    storage.saveRuntime("a", map["a"]);
+    storage.removeRuntime("b");
+    map.remove("b");
+    EXPECT_EQ(memory->writtenKeys, (QStringList{"runtime_statuses", "runtime_statuses"}));
     EXPECT_EQ(storage.loadStatuses(), map);
 }
 
-// Many services: the text is the sorted object the encoder writes, and it reads back whole.
-TEST_F(StorageTest, tenThousandStatusesRoundTripAsTheEncoderWritesThem) {
+// Many services, ids with quotes and accents: every runtime reads back whole.
+TEST_F(StorageTest, tenThousandStatusesRoundTrip) {
     QHash<QString, ServiceRuntime> map;
     for (int i = 0; i < 10000; ++i) {
         const QString id = QStringLiteral("svc-%1").arg(i * 7919 % 10007);
@@ -138,14 +146,53 @@ TEST_F(StorageTest, tenThousandStatusesRoundTripAsTheEncoderWritesThem) {
     }
     map.insert(QStringLiteral("quote\"é"), ServiceRuntime{});
     storage.saveStatuses(map);
-
-    QStringList ids = map.keys();
-    ids.sort();
-    QStringList members;
-    for (const QString& id : ids)
-        members.append(jsonText(Json(id.toStdString())) + ':' + jsonText(map.value(id).toJson()));
-    EXPECT_EQ(stored(StorageKeys::statuses), '{' + members.join(',') + '}');
+    EXPECT_EQ(memory->commits, 1); // one transaction
     EXPECT_EQ(storage.loadStatuses(), map);
+}
+
+TEST_F(StorageTest, oneIncidentIsUpdatedInPlaceOrAppendedAndTheOldestGo) {
+    storage.saveIncidents(incidents(300));
+    Incident changed = incidents(300)[10];
+    changed.endMs = 99;
+    storage.saveIncident(changed);
+    auto expected = incidents(300);
+    expected[10] = changed;
+    EXPECT_EQ(storage.loadIncidents(), expected);
+
+    const Incident newest{"new", "s", "s", "h:1", 500, {}, false, false, IncidentKind::service};
+    storage.saveIncident(newest);
+    expected.removeFirst();
+    expected.append(newest);
+    EXPECT_EQ(storage.loadIncidents(), expected);
+
+    storage.removeIncident("new");
+    expected.removeLast();
+    EXPECT_EQ(storage.loadIncidents(), expected);
+}
+
+TEST_F(StorageTest, appendedLogEntriesKeepTheNewest500) {
+    storage.saveLogs(logs(500));
+    const LogEntry entry{501, LogType::serviceUp, "s", "h:1", 3};
+    memory->writtenKeys.clear();
+    storage.appendLog(entry);
+    EXPECT_EQ(memory->writtenKeys, QStringList{"logs"}); // one transaction
+    auto expected = logs(500).mid(1);
+    expected.append(entry);
+    EXPECT_EQ(storage.loadLogs(), expected);
+    storage.clearLogs();
+    EXPECT_TRUE(storage.loadLogs().isEmpty());
+}
+
+TEST_F(StorageTest, aTransactionThatFailsWritesNothing) {
+    storage.saveLogs(logs(2));
+    memory->failing.insert(StorageKeys::incidents);
+    {
+        auto transaction = storage.transaction();
+        storage.appendLog(LogEntry{3, LogType::serviceDown, "s", "h:1", 0});
+        EXPECT_THROW(storage.saveIncident(incidents(1)[0]), StoreError);
+    }
+    EXPECT_EQ(storage.loadLogs(), logs(2));
+    EXPECT_TRUE(storage.loadIncidents().isEmpty());
 }
 
 TEST_F(StorageTest, internetRuntimeRoundTripAndFreshForms) {
@@ -195,8 +242,7 @@ TEST_F(StorageTest, backgroundRoundRunsForFortySeconds) {
         {QString::number(max), min, false},
     };
     for (const auto& c : cases) {
-        MemoryKeyValueStore* raw = memory.get();
-        *raw = MemoryKeyValueStore();
+        memory->values.clear();
         if (c.marker)
             put(StorageKeys::backgroundRoundStart, *c.marker);
         EXPECT_EQ(storage.backgroundRoundRunning(c.now), c.running)
@@ -205,13 +251,13 @@ TEST_F(StorageTest, backgroundRoundRunsForFortySeconds) {
 }
 
 TEST_F(StorageTest, writeErrorsReachTheCaller) {
-    memory->failWrites = true;
+    memory->failAll = true;
     EXPECT_THROW(storage.saveLogs(logs(1)), StoreError);
 }
 
 TEST_F(StorageTest, reloadReachesTheStore) {
     storage.reload();
-    EXPECT_EQ(memory->reloadCount, 1);
+    EXPECT_EQ(memory->reloads, 1);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "clock/virtual_clock.h"
 #include "engine/monitor_engine.h"
 #include "fake_port_checker.h"
-#include "storage/memory_key_value_store.h"
+#include "memory_store.h"
 #include "storage/storage.h"
 #include <memory>
 
@@ -31,7 +31,7 @@ struct UiEngine {
         return config;
     }
 
-    std::shared_ptr<MemoryKeyValueStore> store = std::make_shared<MemoryKeyValueStore>();
+    std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
     std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
     std::shared_ptr<FakePortChecker> checker = std::make_shared<FakePortChecker>(clock);
     std::unique_ptr<MonitorEngine> engine;

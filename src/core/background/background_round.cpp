@@ -9,6 +9,8 @@
 #include "models/json_error.h"
 #include "notify/notification_service.h"
 #include "storage/storage.h"
+#include "storage/tolerant_loader.h"
+#include <QSet>
 #include <QStringList>
 #include <exception>
 #include <vector>
@@ -42,10 +44,18 @@ struct Round {
     BackgroundRoundSummary summary;
     std::shared_ptr<NotificationService> notifications;
 
-    qint64 _timeLeft() const { return std::max<qint64>(0, deadlineMs - steadyMs(clock)); }
+    // What changed since the last save: only that is written.
+    QSet<QString> changedRuntimes;
+    QSet<QString> changedIncidents;
+    QList<LogEntry> newLogs;
+    bool allRecordsChanged = false; // the repair may touch any runtime and incident
+    bool internetChanged = false;
+
+    qint64 timeLeft() const { return std::max<qint64>(0, deadlineMs - steadyMs(clock)); }
 
     void appendLog(const LogEntry& entry) {
         logs.append(entry);
+        newLogs.append(entry);
         if (logs.size() > kMaxLogs)
             logs.remove(0, logs.size() - kMaxLogs);
     }
@@ -54,11 +64,46 @@ struct Round {
         return [this](const LogEntry& entry) { appendLog(entry); };
     }
 
+    // Runs rules that may open or end incidents and notes which ones they touched: the one open
+    // before, the one open after, and any appended.
+    template <typename Rules>
+    auto touchingIncidents(std::optional<QString> openBefore,
+                           const std::function<std::optional<QString>()>& openAfter, Rules rules) {
+        const qsizetype countBefore = incidents.size();
+        auto result = rules();
+        if (openBefore)
+            changedIncidents.insert(*openBefore);
+        if (const auto open = openAfter())
+            changedIncidents.insert(*open);
+        for (qsizetype i = countBefore; i < incidents.size(); ++i)
+            changedIncidents.insert(incidents[i].id);
+        return result;
+    }
+
+    // Writes what changed since the last save, in one transaction.
     void save() {
-        storage.saveStatuses(runtimes);
-        storage.saveIncidents(incidents);
-        storage.saveLogs(logs);
-        storage.saveInternetRuntime(internet);
+        auto transaction = storage.transaction();
+        if (allRecordsChanged) {
+            storage.saveStatuses(runtimes);
+            storage.saveIncidents(incidents);
+        } else {
+            for (const QString& id : std::as_const(changedRuntimes))
+                storage.saveRuntime(id, runtimes.value(id));
+            for (const Incident& incident : std::as_const(incidents)) {
+                if (changedIncidents.contains(incident.id))
+                    storage.saveIncident(incident);
+            }
+        }
+        for (const LogEntry& entry : std::as_const(newLogs))
+            storage.appendLog(entry);
+        if (internetChanged)
+            storage.saveInternetRuntime(internet);
+        transaction.commit();
+        changedRuntimes.clear();
+        changedIncidents.clear();
+        newLogs.clear();
+        allRecordsChanged = false;
+        internetChanged = false;
     }
 
     void noteVerdict(const std::optional<InternetVerdict>& verdict) {
@@ -76,7 +121,7 @@ QCoro::Task<bool> shown(std::shared_ptr<NotificationService> notifications, Desk
 // Waits for the notification no longer than the round has left: a hung notification server must
 // not keep the round, and its writes, going past the deadline.
 QCoro::Task<> show(Round& round, DesktopNotification n) {
-    co_await awaitWithin(round.clock, round._timeLeft(), shown(round.notifications, std::move(n)));
+    co_await awaitWithin(round.clock, round.timeLeft(), shown(round.notifications, std::move(n)));
 }
 
 QCoro::Task<> checkService(Round& round, ServiceConfig config) {
@@ -89,7 +134,7 @@ QCoro::Task<> checkService(Round& round, ServiceConfig config) {
     std::optional<ServiceEvaluation> evaluation;
     bool failed = false;
     try {
-        evaluation = co_await awaitWithin(round.clock, round._timeLeft(),
+        evaluation = co_await awaitWithin(round.clock, round.timeLeft(),
                                           round.monitor.evaluateService(config, round.settings));
         if (!evaluation) {
             // Too late: the service stays exactly as stored.
@@ -108,8 +153,13 @@ QCoro::Task<> checkService(Round& round, ServiceConfig config) {
     runtime.lastCheckMs = now;
     runtime.latencyMs = evaluation->latencyMs;
     round.dirty = true;
-    const OutageEvent event = applyServiceResult(
-        round.incidents, round.appender(), evaluation->status, now, previous, runtime, config);
+    round.changedRuntimes.insert(config.id);
+    const OutageEvent event = round.touchingIncidents(
+        runtime.openIncidentId, [&] { return runtime.openIncidentId; },
+        [&] {
+            return applyServiceResult(round.incidents, round.appender(), evaluation->status, now,
+                                      previous, runtime, config);
+        });
     const bool acknowledged = runtime.alarmAcknowledged;
     round.save();
 
@@ -190,6 +240,10 @@ QString BackgroundRoundSummary::text() const {
         parts << QStringLiteral("%1 could not be evaluated").arg(unchanged);
     if (late)
         parts << QStringLiteral("%1 not finished before the deadline").arg(late);
+    if (unreadable)
+        parts << QStringLiteral("%1 stored %2 set aside as unreadable")
+                     .arg(unreadable)
+                     .arg(unreadable == 1 ? "value" : "values");
     const int total = checked + late;
     QString line =
         QStringLiteral("%1 %2 checked").arg(total).arg(total == 1 ? "service" : "services");
@@ -198,39 +252,50 @@ QString BackgroundRoundSummary::text() const {
     return line + QLatin1Char('.');
 }
 
-QCoro::Task<BackgroundRoundSummary>
-_checkRound(Storage& storage, Clock& clock, ConnectivityMonitor& monitor, qint64 deadlineMs,
-            QString systemLocaleName, std::shared_ptr<NotificationService> notifications) {
+QCoro::Task<BackgroundRoundSummary> checkRound(Storage& storage, Clock& clock,
+                                               ConnectivityMonitor& monitor, qint64 deadlineMs,
+                                               QString systemLocaleName,
+                                               std::shared_ptr<NotificationService> notifications) {
     Round round(storage, clock, monitor, deadlineMs);
     round.notifications = std::move(notifications);
-    round.settings = storage.loadSettings();
-    round.services = storage.loadServices();
-    round.runtimes = storage.loadStatuses();
-    round.incidents = storage.loadIncidents();
-    round.logs = storage.loadLogs();
+    // As tolerant as the window: a broken key or record is set aside, never the whole round.
+    const qint64 loadedMs = clock.nowMs();
+    LoadReport report;
+    round.settings = loadSettingsTolerant(storage, loadedMs, report);
+    round.services = loadServicesTolerant(storage, loadedMs, report);
+    round.runtimes = loadStatusesTolerant(storage, loadedMs, report);
+    round.incidents = loadIncidentsTolerant(storage, loadedMs, report);
+    round.logs = loadLogsTolerant(storage, loadedMs, report);
     round.texts = lookupAppLocalizationsOrEnglish(
         catalogueLanguage(round.settings.localeCode, systemLocaleName));
-    round.internet = storage.loadInternetRuntime();
+    round.internet = loadInternetRuntimeTolerant(storage, loadedMs, report);
+    round.summary.unreadable = report.problems.size();
     const bool watchInternet =
         round.settings.notifyNoInternet || round.settings.noInternetIncidents;
 
     round.dirty = repairOpenIncidents(round.incidents, round.logs, round.runtimes, round.services);
+    round.allRecordsChanged = round.dirty;
     co_await checkAll(round);
 
     if (watchInternet) {
         if (!round.bestVerdict) {
             try {
-                round.noteVerdict(co_await awaitWithin(clock, round._timeLeft(),
-                                                       monitor.verdict(round.settings)));
+                round.noteVerdict(
+                    co_await awaitWithin(clock, round.timeLeft(), monitor.verdict(round.settings)));
             } catch (...) {
                 // A failed verdict is no verdict.
             }
         }
         if (round.bestVerdict) {
-            const InternetVerdictOutcome outcome =
-                outage::applyInternetVerdict(round.incidents, round.internet, *round.texts,
-                                             round.appender(), round.settings, *round.bestVerdict);
+            const InternetVerdictOutcome outcome = round.touchingIncidents(
+                round.internet.openIncidentId, [&] { return round.internet.openIncidentId; },
+                [&] {
+                    return outage::applyInternetVerdict(round.incidents, round.internet,
+                                                        *round.texts, round.appender(),
+                                                        round.settings, *round.bestVerdict);
+                });
             round.dirty = true;
+            round.internetChanged = true;
             round.save();
             if (outcome.notification)
                 co_await show(round, *outcome.notification);
@@ -262,8 +327,8 @@ runBackgroundCheckRound(std::shared_ptr<KeyValueStore> store, std::shared_ptr<Cl
         ConnectivityMonitor monitor(clock, checker);
         const qint64 deadlineMs = steadyMs(*clock) + kBackgroundRoundDeadlineMs;
         try {
-            summary = co_await _checkRound(storage, *clock, monitor, deadlineMs, systemLocaleName,
-                                           notifications);
+            summary = co_await checkRound(storage, *clock, monitor, deadlineMs, systemLocaleName,
+                                          notifications);
         } catch (...) {
             failure = std::current_exception();
         }

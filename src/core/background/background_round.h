@@ -30,8 +30,9 @@ struct BackgroundRoundSummary {
     int up = 0;
     int down = 0;
     int networkDown = 0;
-    int unchanged = 0; // evaluations that failed: previous status kept
-    int late = 0;      // still pending at the deadline: left untouched
+    int unchanged = 0;  // evaluations that failed: previous status kept
+    int late = 0;       // still pending at the deadline: left untouched
+    int unreadable = 0; // stored fields or records that could not be read and were set aside
     QString text() const;
 };
 
@@ -45,10 +46,10 @@ runBackgroundCheckRound(std::shared_ptr<KeyValueStore> store, std::shared_ptr<Cl
                         std::shared_ptr<NotificationService> notifications = {});
 
 // The round proper, given the deadline (steady-clock ms, Clock::steadyNs() / 1e6) and a fresh
-// monitor. Throws on storage failures (StoreError, JsonReadError).
+// monitor. Throws on storage failures (StoreError).
 QCoro::Task<BackgroundRoundSummary>
-_checkRound(Storage& storage, Clock& clock, ConnectivityMonitor& monitor, qint64 deadlineMs,
-            QString systemLocaleName, std::shared_ptr<NotificationService> notifications = {});
+checkRound(Storage& storage, Clock& clock, ConnectivityMonitor& monitor, qint64 deadlineMs,
+           QString systemLocaleName, std::shared_ptr<NotificationService> notifications = {});
 
 // The system's message locale from the environment: LC_ALL, then LC_MESSAGES, then LANG
 // ("C" and "POSIX" name no language). Empty when none is set.

@@ -10,7 +10,6 @@
 class Clock;
 class ClockTimer;
 class KeyValueStore;
-class RuntimeStatusesText;
 class Storage;
 
 // A write to the store that failed. Monitoring goes on; the views can tell the user.
@@ -20,15 +19,16 @@ struct StoreFailure {
     qint64 atMs = 0;
 };
 
-// Writes what the engine changed to the store. The engine marks, record by record, what an
-// operation changed, and commits once at the end of the operation; the records are read from
-// the engine's state as they are at that moment.
+// Writes what the engine changed to the store, record by record: the engine marks what an
+// operation changed (one runtime, one incident, one appended log entry, ...) and commits once at
+// the end of the operation; the marked records are read from the engine's state as they are at
+// that moment and written in one transaction, so the store holds all of an operation or none.
 //
-// Writes never throw: a failed write is remembered (lastStoreError) and tried again every second
-// with what memory holds then, until the store takes it. Runtimes that changed without anything
-// else (a check that changed no status) are written coalesced, at most once per period, at
-// flush() and on destruction; runtimes marked by an operation that also wrote something else go
-// with it.
+// Writes never throw: a failed transaction is remembered (lastStoreError), its marks are kept
+// and it is tried again every second with what memory holds then, until the store takes it.
+// Runtimes that changed without anything else (a check that changed no status) are written
+// coalesced, at most once per period, at flush() and on destruction; runtimes marked by an
+// operation that also wrote something else go with it.
 class StateWriter : public QObject {
     Q_OBJECT
 public:
@@ -74,26 +74,18 @@ signals:
     void storeErrorChanged();
 
 private:
-    void writeMarked();
-    bool anyMarkedIncidentOpen() const;
-    void writeRuntimes();
-    void retryFailedWrites();
+    // Writes what is marked in one transaction; runtimes only when withRuntimes. Marks are
+    // cleared once the store took them.
+    void writeMarked(bool withRuntimes);
+    bool anythingButRuntimesMarked() const;
     void armRetryTimer();
     void emitPendingStoreError();
-    void writeIncidents();
-    void writeLogs();
-    void writeServices();
-    void writeSettings();
-    void writeInternetRuntime();
-    // Runs one write; a StoreError is remembered instead of thrown.
-    bool write(const char* key, const std::function<void()>& write);
 
     std::shared_ptr<KeyValueStore> store_;
     std::unique_ptr<Storage> storage_;
     std::shared_ptr<Clock> clock_;
     const MonitoringState& state_;
     std::unique_ptr<ClockTimer> timer_;
-    std::unique_ptr<RuntimeStatusesText> statusesText_;
 
     // Marked since the last commit.
     QSet<QString> pendingRuntimes_;  // written coalesced
@@ -109,6 +101,6 @@ private:
     bool runtimesImmediate_ = false;
 
     std::optional<StoreFailure> lastStoreError_;
-    QSet<QString> failingKeys_;
+    bool failing_ = false; // the last transaction failed: its marks wait for the retry
     bool storeErrorPending_ = false;
 };

@@ -4,10 +4,13 @@
 #include "models/ordered_json_builder.h"
 
 Json parseJsonText(const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
+    return parseJsonUtf8(text.toUtf8());
+}
+
+Json parseJsonUtf8(QByteArrayView utf8) {
     Json value;
     OrderedJsonBuilder builder(value);
-    if (!Json::sax_parse(utf8.constBegin(), utf8.constEnd(), &builder))
+    if (!Json::sax_parse(utf8.begin(), utf8.end(), &builder))
         throw JsonReadError("not valid JSON: " + builder.error());
     return value;
 }

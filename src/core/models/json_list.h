@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@ using Json = nlohmann::ordered_json;
 
 // Parses stored text; throws JsonReadError on text that is not JSON.
 Json parseJsonText(const QString& text);
+Json parseJsonUtf8(QByteArrayView utf8);
 // Compact JSON text; invalid UTF-8 in strings is replaced, never thrown.
 QString jsonText(const Json& value);
 

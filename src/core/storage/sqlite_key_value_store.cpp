@@ -1,6 +1,9 @@
 #include "storage/sqlite_key_value_store.h"
 
+#include "models/json_list.h"
+#include "models/json_split.h"
 #include "util/private_folder.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -46,6 +49,86 @@ std::pair<quint64, quint64> fileIdentity(const QByteArray& path) {
     return {static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino)};
 }
 
+struct TableSql {
+    const char* select;
+    const char* update; // the rows with the key (incidents only)
+    const char* insert;
+    const char* removeByKey;
+    const char* removeAt;
+    const char* clear;
+    const char* keepNewest;
+};
+
+const TableSql& sqlOf(RecordTable table) {
+    static const TableSql runtimes{
+        "SELECT rowid, service_id, json FROM runtimes ORDER BY service_id",
+        nullptr,
+        "INSERT OR REPLACE INTO runtimes(service_id, json) VALUES(?1, ?2)",
+        "DELETE FROM runtimes WHERE service_id = ?1",
+        "DELETE FROM runtimes WHERE rowid = ?1",
+        "DELETE FROM runtimes",
+        nullptr};
+    static const TableSql incidents{
+        "SELECT seq, id, json FROM incidents ORDER BY seq",
+        "UPDATE incidents SET json = ?2 WHERE id = ?1",
+        "INSERT INTO incidents(id, json) VALUES(?1, ?2)",
+        "DELETE FROM incidents WHERE id = ?1",
+        "DELETE FROM incidents WHERE seq = ?1",
+        "DELETE FROM incidents",
+        "DELETE FROM incidents WHERE seq <= "
+        "(SELECT seq FROM incidents ORDER BY seq DESC LIMIT 1 OFFSET ?1)"};
+    static const TableSql logs{
+        "SELECT seq, '', json FROM logs ORDER BY seq",
+        nullptr,
+        "INSERT INTO logs(json) VALUES(?2)",
+        "DELETE FROM logs WHERE ?1 IS NULL", // log rows have no key
+        "DELETE FROM logs WHERE seq = ?1",
+        "DELETE FROM logs",
+        "DELETE FROM logs WHERE seq <= (SELECT seq FROM logs ORDER BY seq DESC LIMIT 1 OFFSET ?1)"};
+    switch (table) {
+    case RecordTable::runtimes:
+        return runtimes;
+    case RecordTable::incidents:
+        return incidents;
+    case RecordTable::logs:
+        break;
+    }
+    return logs;
+}
+
+// The tables as this program lays them out: name, then each column as
+// "name type notnull pk" (what PRAGMA table_info reports).
+struct TableLayout {
+    const char* name;
+    const char* create;
+    QStringList columns;
+};
+
+const QList<TableLayout>& ourTables() {
+    static const QList<TableLayout> tables{
+        {"kv",
+         "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)",
+         {"key TEXT 1 1", "value TEXT 1 0"}},
+        {"runtimes",
+         "CREATE TABLE runtimes(service_id TEXT PRIMARY KEY NOT NULL, json TEXT NOT NULL)",
+         {"service_id TEXT 1 1", "json TEXT 1 0"}},
+        {"incidents",
+         "CREATE TABLE incidents(seq INTEGER PRIMARY KEY, id TEXT NOT NULL, json TEXT NOT NULL)",
+         {"seq INTEGER 0 1", "id TEXT 1 0", "json TEXT 1 0"}},
+        {"logs",
+         "CREATE TABLE logs(seq INTEGER PRIMARY KEY, json TEXT NOT NULL)",
+         {"seq INTEGER 0 1", "json TEXT 1 0"}},
+    };
+    return tables;
+}
+
+void bindText(sqlite3_stmt* statement, int index, QByteArrayView text) {
+    // A null pointer would bind SQL NULL: an empty text is still a text. The texts outlive the
+    // step, so SQLite need not copy them.
+    sqlite3_bind_text(statement, index, text.isNull() ? "" : text.data(),
+                      static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
 QByteArray columnUtf8(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return QByteArray(text, sqlite3_column_bytes(statement, column));
@@ -53,14 +136,19 @@ QByteArray columnUtf8(sqlite3_stmt* statement, int column) {
 
 } // namespace
 
-SqliteKeyValueStore::SqliteKeyValueStore(const QString& path) : path_(path) {
+SqliteKeyValueStore::SqliteKeyValueStore(const QString& path, Mode mode)
+    : path_(path), mode_(mode) {
+    if (mode_ == Mode::readOnly) {
+        open();
+        return;
+    }
     ensureFolder(QFileInfo(path).absolutePath());
     try {
         open();
     } catch (const StoreError&) {
-        if (!damaged_)
+        if (!damaged_ && !foreign_)
             throw;
-        // A file that is no readable database would stop every start: keep it aside, begin anew.
+        // A file that is no store of ours would stop every start: keep it aside, begin anew.
         setAside();
         open();
     }
@@ -72,25 +160,34 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
 
 void SqliteKeyValueStore::open() {
     damaged_ = false;
-    ensurePrivateFile(path_);
+    foreign_ = false;
     const QByteArray native = QFile::encodeName(path_);
+    const bool readOnly = mode_ == Mode::readOnly;
+    if (!readOnly)
+        ensurePrivateFile(path_);
     openedFile_ = fileIdentity(native);
     try {
-        if (sqlite3_open_v2(native.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                            nullptr) != SQLITE_OK)
+        const int flags =
+            readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        if (sqlite3_open_v2(native.constData(), &db_, flags, nullptr) != SQLITE_OK)
             fail("open the file");
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-        exec("PRAGMA journal_mode=WAL", "switch to WAL");
-        // In WAL mode NORMAL keeps every commit atomic; only a power cut may lose the last ones.
-        exec("PRAGMA synchronous=NORMAL", "set synchronous mode");
-        exec("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)",
-             "create the table");
-        if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv(key, value) VALUES(?1, ?2)", -1,
-                               &upsert_, nullptr) != SQLITE_OK ||
-            sqlite3_prepare_v2(db_, "SELECT key, value FROM kv", -1, &selectAll_, nullptr) !=
-                SQLITE_OK)
-            fail("prepare statements");
+        if (!readOnly) {
+            exec("PRAGMA journal_mode=WAL", "switch to WAL");
+            // In WAL mode NORMAL keeps every commit atomic; only a power cut may lose the last
+            // ones.
+            exec("PRAGMA synchronous=NORMAL", "set synchronous mode");
+        }
+        if (!schemaIsOurs()) {
+            foreign_ = true;
+            throwStoreError(
+                QStringLiteral("store %1: the file holds tables of another layout").arg(path_));
+        }
+        if (!readOnly)
+            createSchema();
         reload();
+        if (!readOnly)
+            migrateEarlierLayout();
     } catch (...) {
         close();
         throw;
@@ -98,12 +195,151 @@ void SqliteKeyValueStore::open() {
 }
 
 void SqliteKeyValueStore::close() {
-    sqlite3_finalize(upsert_);
-    sqlite3_finalize(selectAll_);
+    for (sqlite3_stmt* statement : std::as_const(statements_))
+        sqlite3_finalize(statement);
+    statements_.clear();
     sqlite3_close(db_);
-    upsert_ = nullptr;
-    selectAll_ = nullptr;
     db_ = nullptr;
+    transactionDepth_ = 0;
+}
+
+bool SqliteKeyValueStore::schemaIsOurs() {
+    for (const TableLayout& table : ourTables()) {
+        sqlite3_stmt* kind = statement("SELECT type FROM sqlite_master WHERE name = ?1");
+        sqlite3_reset(kind);
+        bindText(kind, 1, table.name);
+        const int rc = sqlite3_step(kind);
+        if (rc == SQLITE_DONE)
+            continue; // created below
+        if (rc != SQLITE_ROW)
+            fail("read the schema");
+        const bool isTable = columnUtf8(kind, 0) == "table";
+        sqlite3_reset(kind);
+        if (!isTable)
+            return false;
+        QStringList columns;
+        sqlite3_stmt* info = statement("SELECT name, upper(type), \"notnull\", pk "
+                                       "FROM pragma_table_info(?1) ORDER BY cid");
+        sqlite3_reset(info);
+        bindText(info, 1, table.name);
+        int step;
+        while ((step = sqlite3_step(info)) == SQLITE_ROW)
+            columns << QStringLiteral("%1 %2 %3 %4")
+                           .arg(QString::fromUtf8(columnUtf8(info, 0)),
+                                QString::fromUtf8(columnUtf8(info, 1)))
+                           .arg(sqlite3_column_int(info, 2))
+                           .arg(sqlite3_column_int(info, 3));
+        sqlite3_reset(info);
+        if (step != SQLITE_DONE)
+            fail("read the schema");
+        if (columns != table.columns)
+            return false;
+    }
+    return true;
+}
+
+void SqliteKeyValueStore::createSchema() {
+    beginTransaction();
+    try {
+        for (const TableLayout& table : ourTables()) {
+            sqlite3_stmt* kind = statement("SELECT 1 FROM sqlite_master WHERE name = ?1");
+            sqlite3_reset(kind);
+            bindText(kind, 1, table.name);
+            const bool exists = sqlite3_step(kind) == SQLITE_ROW;
+            sqlite3_reset(kind);
+            if (!exists)
+                exec(table.create, "create the tables");
+        }
+        exec("CREATE INDEX IF NOT EXISTS incidents_by_id ON incidents(id)", "create an index");
+        commitTransaction();
+    } catch (...) {
+        rollbackTransaction();
+        throw;
+    }
+}
+
+namespace {
+
+// Keeps text under "<key>.unreadable-<ms>" and names that backup under "<key>.unreadable-last".
+void keepUnreadable(KeyValueStore& store, const QString& key, const QByteArray& text) {
+    const QString backupKey =
+        key + QStringLiteral(".unreadable-") + QString::number(QDateTime::currentMSecsSinceEpoch());
+    store.setUtf8(backupKey, text);
+    store.setString(key + QStringLiteral(".unreadable-last"), backupKey);
+}
+
+QString idOf(const QByteArray& element) {
+    try {
+        const Json value = parseJsonUtf8(element);
+        const Json* id = value.is_object() && value.contains("id") ? &value["id"] : nullptr;
+        if (id && id->is_string())
+            return QString::fromStdString(id->get<std::string>());
+    } catch (const std::exception&) {
+    }
+    return {};
+}
+
+// The earlier layout's lists were never written with white space alone; such a text, like an
+// absent one, held nothing.
+bool heldNothing(const QByteArray& text) {
+    return text.trimmed().isEmpty();
+}
+
+} // namespace
+
+// Earlier versions kept the runtimes, the incidents and the log as one JSON text each under kv.
+// Every element becomes a row with its text as it was stored; an element that cannot be read is
+// moved as well (the loaders set it aside), and a text that is not a list at all is kept under
+// a backup key. All in one transaction: a kill leaves the earlier layout whole.
+void SqliteKeyValueStore::migrateEarlierLayout() {
+    const QString statusesKey = QString::fromLatin1("runtime_statuses");
+    const QString incidentsKey = QString::fromLatin1("incidents");
+    const QString logsKey = QString::fromLatin1("logs");
+    if (!cache_.contains(statusesKey) && !cache_.contains(incidentsKey) &&
+        !cache_.contains(logsKey))
+        return;
+    beginTransaction();
+    try {
+        if (const auto text = getUtf8(statusesKey)) {
+            const auto members = splitJsonObject(*text);
+            bool complete = members.has_value() || heldNothing(*text);
+            for (const JsonMemberText& member : members.value_or(QList<JsonMemberText>())) {
+                try {
+                    const Json name = parseJsonUtf8(member.name);
+                    putRow(RecordTable::runtimes, QString::fromStdString(name.get<std::string>()),
+                           member.value);
+                } catch (const std::exception&) {
+                    complete = false;
+                }
+            }
+            if (!complete)
+                keepUnreadable(*this, statusesKey, *text);
+            removeKey(statusesKey);
+        }
+        for (const auto& [key, table] : {std::pair{incidentsKey, RecordTable::incidents},
+                                         std::pair{logsKey, RecordTable::logs}}) {
+            const auto text = getUtf8(key);
+            if (!text)
+                continue;
+            const auto elements = splitJsonArray(*text);
+            if (!elements && !heldNothing(*text))
+                keepUnreadable(*this, key, *text);
+            sqlite3_stmt* insert = statement(sqlOf(table).insert);
+            for (const QByteArray& element : elements.value_or(QList<QByteArray>())) {
+                // Appended one by one: incidents with the same id stay separate rows.
+                const QByteArray id = idOf(element).toUtf8();
+                sqlite3_reset(insert);
+                bindText(insert, 1, id);
+                bindText(insert, 2, element);
+                run(insert, "move a record into its table");
+            }
+            removeKey(key);
+        }
+        commitTransaction();
+    } catch (...) {
+        rollbackTransaction();
+        throw;
+    }
 }
 
 void SqliteKeyValueStore::setAside() {
@@ -139,6 +375,23 @@ void SqliteKeyValueStore::exec(const char* sql, const char* action) {
         fail(action);
 }
 
+sqlite3_stmt* SqliteKeyValueStore::statement(const char* sql) {
+    sqlite3_stmt*& prepared = statements_[sql];
+    if (!prepared && sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared,
+                                        nullptr) != SQLITE_OK) {
+        statements_.remove(sql);
+        fail("prepare a statement");
+    }
+    return prepared;
+}
+
+void SqliteKeyValueStore::run(sqlite3_stmt* statement, const char* action) {
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+        fail(action);
+}
+
 std::shared_ptr<SqliteKeyValueStore> SqliteKeyValueStore::shared() {
     static std::shared_ptr<SqliteKeyValueStore> instance;
     if (!instance)
@@ -146,45 +399,135 @@ std::shared_ptr<SqliteKeyValueStore> SqliteKeyValueStore::shared() {
     return instance;
 }
 
-std::optional<QString> SqliteKeyValueStore::getString(const QString& key) {
+std::optional<QByteArray> SqliteKeyValueStore::getUtf8(const QString& key) {
     const auto it = cache_.constFind(key);
     if (it == cache_.constEnd())
         return std::nullopt;
-    return QString::fromUtf8(*it);
-}
-
-void SqliteKeyValueStore::setString(const QString& key, const QString& value) {
-    const QByteArray utf8 = value.toUtf8();
-    write(key, utf8);
-    cache_.insert(key, utf8);
+    return *it;
 }
 
 void SqliteKeyValueStore::setUtf8(const QString& key, QByteArrayView value) {
-    write(key, value);
+    const QByteArray k = key.toUtf8();
+    sqlite3_stmt* upsert = statement("INSERT OR REPLACE INTO kv(key, value) VALUES(?1, ?2)");
+    bindText(upsert, 1, k);
+    bindText(upsert, 2, value);
+    run(upsert, "write a value");
     cache_.insert(key, value.toByteArray());
 }
 
-void SqliteKeyValueStore::write(const QString& key, QByteArrayView value) {
+void SqliteKeyValueStore::removeKey(const QString& key) {
     const QByteArray k = key.toUtf8();
-    sqlite3_reset(upsert_);
-    // Both texts outlive the step (the next write binds anew), so SQLite need not copy them.
-    sqlite3_bind_text(upsert_, 1, k.constData(), static_cast<int>(k.size()), SQLITE_STATIC);
-    // A null pointer would bind SQL NULL: an empty text is still a text.
-    sqlite3_bind_text(upsert_, 2, value.isNull() ? "" : value.data(),
-                      static_cast<int>(value.size()), SQLITE_STATIC);
-    if (sqlite3_step(upsert_) != SQLITE_DONE)
-        fail("write a value");
-    sqlite3_reset(upsert_);
+    sqlite3_stmt* remove = statement("DELETE FROM kv WHERE key = ?1");
+    bindText(remove, 1, k);
+    run(remove, "remove a value");
+    cache_.remove(key);
+}
+
+QList<StoredRow> SqliteKeyValueStore::rows(RecordTable table) {
+    sqlite3_stmt* select = statement(sqlOf(table).select);
+    QList<StoredRow> rows;
+    int rc;
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW)
+        rows.append({sqlite3_column_int64(select, 0), QString::fromUtf8(columnUtf8(select, 1)),
+                     columnUtf8(select, 2)});
+    sqlite3_reset(select);
+    if (rc != SQLITE_DONE)
+        fail("read the records");
+    return rows;
+}
+
+void SqliteKeyValueStore::putRow(RecordTable table, const QString& key, QByteArrayView json) {
+    const QByteArray k = key.toUtf8();
+    const TableSql& sql = sqlOf(table);
+    if (sql.update) {
+        sqlite3_stmt* update = statement(sql.update);
+        bindText(update, 1, k);
+        bindText(update, 2, json);
+        run(update, "write a record");
+        if (sqlite3_changes(db_) > 0)
+            return;
+    }
+    sqlite3_stmt* insert = statement(sql.insert);
+    bindText(insert, 1, k);
+    bindText(insert, 2, json);
+    run(insert, "write a record");
+}
+
+void SqliteKeyValueStore::removeRows(RecordTable table, const QString& key) {
+    const QByteArray k = key.toUtf8();
+    sqlite3_stmt* remove = statement(sqlOf(table).removeByKey);
+    bindText(remove, 1, k);
+    run(remove, "remove a record");
+}
+
+void SqliteKeyValueStore::removeRowAt(RecordTable table, qint64 seq) {
+    sqlite3_stmt* remove = statement(sqlOf(table).removeAt);
+    sqlite3_bind_int64(remove, 1, seq);
+    run(remove, "remove a record");
+}
+
+void SqliteKeyValueStore::clearRows(RecordTable table) {
+    run(statement(sqlOf(table).clear), "remove the records");
+}
+
+void SqliteKeyValueStore::keepNewestRows(RecordTable table, int count) {
+    const char* sql = sqlOf(table).keepNewest;
+    if (!sql)
+        return;
+    sqlite3_stmt* trim = statement(sql);
+    sqlite3_bind_int(trim, 1, count);
+    run(trim, "delete the oldest records");
+}
+
+// The outermost transaction takes the write lock at once (BEGIN IMMEDIATE waits out another
+// writer with the busy time-out); nested ones are savepoints.
+void SqliteKeyValueStore::beginTransaction() {
+    if (transactionDepth_ == 0)
+        exec("BEGIN IMMEDIATE", "begin a transaction");
+    else
+        exec("SAVEPOINT nested", "begin a nested transaction");
+    ++transactionDepth_;
+}
+
+void SqliteKeyValueStore::commitTransaction() {
+    if (transactionDepth_ == 0)
+        return;
+    if (transactionDepth_ > 1) {
+        exec("RELEASE nested", "end a nested transaction");
+        --transactionDepth_;
+        return;
+    }
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+        rollbackTransaction();
+        throwStoreError(QStringLiteral("store %1: cannot commit: %2").arg(path_, message));
+    }
+    transactionDepth_ = 0;
+}
+
+void SqliteKeyValueStore::rollbackTransaction() {
+    if (transactionDepth_ == 0)
+        return;
+    if (transactionDepth_ > 1)
+        sqlite3_exec(db_, "ROLLBACK TO nested; RELEASE nested", nullptr, nullptr, nullptr);
+    else
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    --transactionDepth_;
+    // The cache took the undone values: read them back.
+    try {
+        reload();
+    } catch (const StoreError&) {
+    }
 }
 
 void SqliteKeyValueStore::reload() {
     QHash<QString, QByteArray> fresh;
-    sqlite3_reset(selectAll_);
+    sqlite3_stmt* selectAll = statement("SELECT key, value FROM kv");
     int rc;
-    while ((rc = sqlite3_step(selectAll_)) == SQLITE_ROW)
-        fresh.insert(QString::fromUtf8(columnUtf8(selectAll_, 0)), columnUtf8(selectAll_, 1));
+    while ((rc = sqlite3_step(selectAll)) == SQLITE_ROW)
+        fresh.insert(QString::fromUtf8(columnUtf8(selectAll, 0)), columnUtf8(selectAll, 1));
+    sqlite3_reset(selectAll);
     if (rc != SQLITE_DONE)
         fail("read the values");
-    sqlite3_reset(selectAll_);
     cache_ = std::move(fresh);
 }

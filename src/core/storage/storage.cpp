@@ -4,6 +4,8 @@
 #include "models/json_list.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -35,10 +37,29 @@ template <typename T> QList<T> loadList(KeyValueStore& store, const char* key) {
     });
 }
 
-template <typename T> QString encodeTail(const QList<T>& list, qsizetype limit) {
-    if (list.size() <= limit)
-        return encodeJsonList(list);
-    return encodeJsonList(list.mid(list.size() - limit));
+QByteArray utf8Json(const Json& value) {
+    return jsonText(value).toUtf8();
+}
+
+template <typename T> QList<T> loadRows(KeyValueStore& store, RecordTable table, const char* name) {
+    return naming(name, [&] {
+        const QList<StoredRow> rows = store.rows(table);
+        QList<T> list;
+        list.reserve(rows.size());
+        for (const StoredRow& row : rows)
+            list.append(T::fromJson(parseJsonUtf8(row.json)));
+        return list;
+    });
+}
+
+template <typename T>
+void replaceRows(KeyValueStore& store, RecordTable table, const QList<T>& list, qsizetype limit,
+                 const std::function<QString(const T&)>& keyOf) {
+    StoreTransaction transaction(store);
+    store.clearRows(table);
+    for (qsizetype i = std::max<qsizetype>(0, list.size() - limit); i < list.size(); ++i)
+        store.putRow(table, keyOf(list[i]), utf8Json(list[i].toJson()));
+    transaction.commit();
 }
 
 } // namespace
@@ -70,48 +91,70 @@ void Storage::saveSettings(const AppSettings& settings) {
 }
 
 QList<Incident> Storage::loadIncidents() {
-    return loadList<Incident>(*store_, StorageKeys::incidents);
+    return loadRows<Incident>(*store_, RecordTable::incidents, StorageKeys::incidents);
 }
 
 void Storage::saveIncidents(const QList<Incident>& list) {
-    write(*store_, StorageKeys::incidents, encodeTail(list, kMaxIncidents));
+    replaceRows<Incident>(*store_, RecordTable::incidents, list, kMaxIncidents,
+                          [](const Incident& incident) { return incident.id; });
+}
+
+void Storage::saveIncident(const Incident& incident) {
+    StoreTransaction transaction(*store_);
+    store_->putRow(RecordTable::incidents, incident.id, utf8Json(incident.toJson()));
+    store_->keepNewestRows(RecordTable::incidents, kMaxIncidents);
+    transaction.commit();
+}
+
+void Storage::removeIncident(const QString& id) {
+    store_->removeRows(RecordTable::incidents, id);
 }
 
 QList<LogEntry> Storage::loadLogs() {
-    return loadList<LogEntry>(*store_, StorageKeys::logs);
+    return loadRows<LogEntry>(*store_, RecordTable::logs, StorageKeys::logs);
 }
 
 void Storage::saveLogs(const QList<LogEntry>& list) {
-    write(*store_, StorageKeys::logs, encodeTail(list, kMaxLogs));
+    replaceRows<LogEntry>(*store_, RecordTable::logs, list, kMaxLogs,
+                          [](const LogEntry&) { return QString(); });
+}
+
+void Storage::appendLog(const LogEntry& entry) {
+    StoreTransaction transaction(*store_);
+    store_->putRow(RecordTable::logs, QString(), utf8Json(entry.toJson()));
+    store_->keepNewestRows(RecordTable::logs, kMaxLogs);
+    transaction.commit();
+}
+
+void Storage::clearLogs() {
+    store_->clearRows(RecordTable::logs);
 }
 
 QHash<QString, ServiceRuntime> Storage::loadStatuses() {
-    const auto text = read(*store_, StorageKeys::statuses);
-    if (!text || text->isEmpty())
-        return {};
     return naming(StorageKeys::statuses, [&] {
         QHash<QString, ServiceRuntime> map;
-        const Json value = parseJsonText(*text);
-        if (!value.is_object())
-            return map;
-        for (const auto& [id, runtime] : value.items())
-            map.insert(QString::fromStdString(id), ServiceRuntime::fromJson(runtime));
+        const QList<StoredRow> rows = store_->rows(RecordTable::runtimes);
+        map.reserve(rows.size());
+        for (const StoredRow& row : rows)
+            map.insert(row.key, ServiceRuntime::fromJson(parseJsonUtf8(row.json)));
         return map;
     });
 }
 
 void Storage::saveStatuses(const QHash<QString, ServiceRuntime>& map) {
-    // Sorted ids give the same text for the same map, whatever the hash order.
-    QStringList ids = map.keys();
-    ids.sort();
-    Json object = Json::object();
-    // The ids are unique and sorted, so members are appended as they are: the object's own
-    // operator[] would first look for each key among all the members before it.
-    auto& members = object.get_ref<Json::object_t&>();
-    members.reserve(static_cast<std::size_t>(ids.size()));
-    for (const QString& id : std::as_const(ids))
-        members.emplace_back(id.toStdString(), map.value(id).toJson());
-    write(*store_, StorageKeys::statuses, jsonText(object));
+    StoreTransaction transaction(*store_);
+    store_->clearRows(RecordTable::runtimes);
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        store_->putRow(RecordTable::runtimes, it.key(), utf8Json(it.value().toJson()));
+    transaction.commit();
+}
+
+void Storage::saveRuntime(const QString& serviceId, const ServiceRuntime& runtime) {
+    store_->putRow(RecordTable::runtimes, serviceId, utf8Json(runtime.toJson()));
+}
+
+void Storage::removeRuntime(const QString& serviceId) {
+    store_->removeRows(RecordTable::runtimes, serviceId);
 }
 
 InternetRuntime Storage::loadInternetRuntime() {

@@ -3,20 +3,27 @@
 #include "storage/storage.h"
 #include <QStringList>
 
-// Loading at start-up that never stops the program on unreadable stored data.
+// Loading that never stops the program on unreadable stored data.
 //
-// Each function loads one key through Storage. When the stored text cannot be read, the text is
-// first copied under the backup key "<key>.unreadable-<nowMs>" (once per distinct text: the name
-// of the last backup is kept under "<key>.unreadable-last"), a line naming the key and the backup
-// is added to the report, and then:
-//   - lists and the statuses map give the records that can still be read (none when the text is
-//     not JSON at all);
-//   - settings give AppSettings() with all defaults, the Internet runtime a fresh one.
-// Nothing else is written; the broken key itself is left for the next save to replace.
-// Store errors (StoreError) are not caught.
+// A value under a key (services, settings, Internet runtime) that cannot be read is first
+// copied, byte for byte, under the backup key "<key>.unreadable-<nowMs>" (once per distinct
+// text: the name of the last backup is kept under "<key>.unreadable-last"); then what can be
+// read is kept and written back in place of the broken text:
+//   - services: every service whose own text reads;
+//   - settings: field by field; an unreadable field takes its default, reliableServers keeps
+//     every readable entry;
+//   - the Internet runtime: a fresh one.
+// A runtime, incident or log entry that cannot be read is set aside alone: its text moves from
+// its row to the key "<table key>.unreadable-<nowMs>-<row>" and the other records load.
+// Each problem adds a line to the report naming the backup key, and what could not be read to
+// its list. Store errors (StoreError) are not caught.
 
 struct LoadReport {
-    QStringList problems;
+    QStringList problems;   // one line per broken key or record, naming where its text is kept
+    QStringList unreadable; // what could not be read: "settings.connectTimeoutSeconds",
+                            // "services[2]", "incidents row 7", ...
+    // Reads only: no backup, no write back, no record set aside (for a read-only store).
+    bool readOnly = false;
     bool ok() const { return problems.isEmpty(); }
 };
 

@@ -103,19 +103,25 @@ TEST_F(CommandLineTest, BackgroundRoundReportsSuccessAndFailureInOneLine) {
         << r.out.toStdString();
     EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
 
-    // Unreadable services: exit 1, one line naming the key, the text kept as it was.
+    // Unreadable services stop no round: the text is kept under a backup key and what could be
+    // read (nothing here) is written back; the next round finds nothing to set aside.
     {
         auto store = std::make_shared<SqliteKeyValueStore>(storePath());
         store->setString(StorageKeys::services, QStringLiteral("[{\"id\": 1"));
     }
     r = run({QStringLiteral("--background-round")});
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
-    EXPECT_TRUE(r.err.startsWith(QStringLiteral("vigilo: Background round failed: ")));
-    EXPECT_TRUE(r.err.contains(QStringLiteral("\"services\""))) << r.err.toStdString();
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("1 stored value set aside as unreadable")))
+        << r.out.toStdString();
     auto store = std::make_shared<SqliteKeyValueStore>(storePath());
-    EXPECT_EQ(store->getString(StorageKeys::services), QStringLiteral("[{\"id\": 1"));
+    const auto backup = store->getString(QStringLiteral("services.unreadable-last"));
+    ASSERT_TRUE(backup);
+    EXPECT_EQ(store->getString(*backup), QStringLiteral("[{\"id\": 1"));
+    EXPECT_EQ(store->getString(StorageKeys::services), QStringLiteral("[]"));
     EXPECT_EQ(store->getString(StorageKeys::backgroundRoundStart), QString());
+    r = run({QStringLiteral("--background-round")});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_FALSE(r.out.contains(QStringLiteral("set aside"))) << r.out.toStdString();
 }
 
 TEST_F(CommandLineTest, NoRoundWhileTheDesktopProgramRuns) {
@@ -143,7 +149,7 @@ TEST_F(CommandLineTest, NoRoundWhileTheDesktopProgramRuns) {
         << r.out.toStdString();
     auto store = std::make_shared<SqliteKeyValueStore>(storePath());
     EXPECT_FALSE(store->getString(StorageKeys::backgroundRoundStart).has_value());
-    EXPECT_FALSE(store->getString(StorageKeys::statuses).has_value());
+    EXPECT_TRUE(store->rows(RecordTable::runtimes).isEmpty());
 
     // Once it has ended, the rounds run again.
     program.unlock();

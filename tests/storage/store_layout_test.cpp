@@ -1,0 +1,186 @@
+#include "models/json_list.h"
+#include "storage/sqlite_key_value_store.h"
+#include "storage/storage.h"
+#include "storage/tolerant_loader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+// Builds a database file with the given statements, as an earlier version or another program
+// would have left it.
+void makeDatabase(const QString& path, const QStringList& statements) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    for (const QString& sql : statements) {
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error), SQLITE_OK)
+            << (error ? error : "") << " in " << sql.toStdString();
+        sqlite3_free(error);
+    }
+    sqlite3_close(db);
+}
+
+QString quoted(const QString& text) {
+    return "'" + QString(text).replace("'", "''") + "'";
+}
+
+QString kvInsert(const QString& key, const QString& value) {
+    return "INSERT INTO kv(key, value) VALUES(" + quoted(key) + ", " + quoted(value) + ")";
+}
+
+LogEntry logAt(qint64 ms) {
+    LogEntry entry;
+    entry.timestampMs = ms;
+    return entry;
+}
+
+const char* kEarlierKv = "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)";
+
+class StoreLayoutTest : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath("vigilo.db"); }
+    QStringList setAsideFiles() const {
+        return QDir(dir.path()).entryList({"vigilo.db.unreadable-*"}, QDir::Files);
+    }
+};
+
+// A store written by the earlier layout, the three lists as one JSON text each, opens with
+// every record in its own row and nothing lost: the other keys stay, a record that cannot be
+// read is moved as it is (and set aside alone when loaded), and a second open changes nothing.
+TEST_F(StoreLayoutTest, theEarlierLayoutMovesIntoRowsLosingNothing) {
+    const QString incident1 =
+        R"({"id":"a-1","serviceId":"a","serviceName":"A","target":"h:1","startMs":1,"endMs":5,"acknowledged":false,"archived":false,"kind":"service"})";
+    const QString incident2 =
+        R"({"id":"a-9","serviceId":"a","serviceName":"A","target":"h:1","startMs":9,"endMs":null,"acknowledged":false,"archived":false,"kind":"service"})";
+    const QString broken = R"({"id":"b-1","serviceName":"\ud800"})";
+    const QString log1 =
+        R"({"timestampMs":1,"type":"serviceDown","serviceName":"A","target":"h:1","durationSeconds":0})";
+    const QString log2 =
+        R"({"timestampMs":5,"type":"serviceUp","serviceName":"A","target":"h:1","durationSeconds":4})";
+    const QString runtimeA =
+        R"({"status":"down","lastCheckMs":9,"latencyMs":null,"alarmAcknowledged":false,"openIncidentId":"a-9"})";
+    const QString runtimeB =
+        R"({"status":"up","lastCheckMs":8,"latencyMs":2,"alarmAcknowledged":false,"openIncidentId":null})";
+    makeDatabase(path(),
+                 {kEarlierKv, kvInsert("services", R"([{"id":"a"},{"id":"b"}])"),
+                  kvInsert("settings", "{}"),
+                  kvInsert("incidents", "[" + incident1 + "," + broken + "," + incident2 + "]"),
+                  kvInsert("logs", "[" + log1 + "," + log2 + "]"),
+                  kvInsert("runtime_statuses", "{\"a\":" + runtimeA + ",\"b\":" + runtimeB + "}"),
+                  kvInsert("internet_runtime", R"({"status":"online"})")});
+
+    auto store = std::make_shared<SqliteKeyValueStore>(path());
+    EXPECT_FALSE(store->getString("incidents"));
+    EXPECT_FALSE(store->getString("logs"));
+    EXPECT_FALSE(store->getString("runtime_statuses"));
+    EXPECT_EQ(store->getString("services"), R"([{"id":"a"},{"id":"b"}])");
+    EXPECT_EQ(store->getString("internet_runtime"), R"({"status":"online"})");
+
+    QStringList incidentTexts;
+    for (const StoredRow& row : store->rows(RecordTable::incidents))
+        incidentTexts << QString::fromUtf8(row.json);
+    EXPECT_EQ(incidentTexts, (QStringList{incident1, broken, incident2}));
+
+    Storage storage(store);
+    LoadReport report;
+    const QList<Incident> incidents = loadIncidentsTolerant(storage, 100, report);
+    ASSERT_EQ(incidents.size(), 2);
+    EXPECT_EQ(incidents[0].id, "a-1");
+    EXPECT_EQ(incidents[1].id, "a-9");
+    EXPECT_EQ(report.unreadable, QStringList{"incidents row 2"});
+    EXPECT_EQ(store->getString("incidents.unreadable-100-2"), broken);
+    EXPECT_EQ(storage.loadLogs().size(), 2);
+    EXPECT_EQ(storage.loadLogs()[1].durationSeconds, 4);
+    const auto runtimes = storage.loadStatuses();
+    EXPECT_EQ(runtimes.value("a").openIncidentId, "a-9");
+    EXPECT_EQ(runtimes.value("b").latencyMs, 2);
+
+    // Records written from now on follow the stored ones.
+    storage.appendLog(LogEntry{9, LogType::serviceDown, "A", "h:1", 0});
+    store.reset();
+    SqliteKeyValueStore reopened(path());
+    EXPECT_EQ(reopened.rows(RecordTable::logs).size(), 3);
+    EXPECT_EQ(reopened.rows(RecordTable::incidents).size(), 2);
+    EXPECT_TRUE(setAsideFiles().isEmpty());
+}
+
+// A list of the earlier layout that is not JSON at all is kept under a backup key, byte for byte.
+TEST_F(StoreLayoutTest, anUnreadableEarlierListIsKeptUnderABackupKey) {
+    makeDatabase(path(), {kEarlierKv, "INSERT INTO kv VALUES('logs', CAST(X'5B7BFF' AS TEXT))"});
+    SqliteKeyValueStore store(path());
+    EXPECT_FALSE(store.getString("logs"));
+    const auto backupKey = store.getString("logs.unreadable-last");
+    ASSERT_TRUE(backupKey);
+    EXPECT_EQ(store.getUtf8(*backupKey), QByteArray("[{\xff"));
+}
+
+// A database whose tables are not laid out as ours is set aside, kept whole, and a new store
+// begins; it neither stops the program nor grows by a row per write.
+TEST_F(StoreLayoutTest, aDatabaseOfAnotherLayoutIsSetAsideAndKept) {
+    const QStringList layouts[] = {
+        {"CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL, extra INTEGER)"},
+        {"CREATE TABLE other(key TEXT, value TEXT)", "CREATE VIEW kv AS SELECT * FROM other"},
+        {"CREATE TABLE kv(key TEXT, value TEXT)"},
+        {kEarlierKv, "CREATE TABLE logs(seq INTEGER PRIMARY KEY, json TEXT NOT NULL, x TEXT)"},
+    };
+    for (const QStringList& layout : layouts) {
+        QFile::remove(path());
+        for (const QString& file : setAsideFiles())
+            QFile::remove(dir.filePath(file));
+        makeDatabase(path(), layout);
+        SqliteKeyValueStore store(path());
+        ASSERT_TRUE(store.setAsidePath()) << layout.join("; ").toStdString();
+        EXPECT_EQ(setAsideFiles().size(), 1);
+        store.setString("settings", "{}");
+        store.setString("settings", "{}");
+        Storage(std::make_shared<SqliteKeyValueStore>(path())).appendLog(logAt(1));
+        EXPECT_EQ(store.rows(RecordTable::logs).size(), 1);
+        SqliteKeyValueStore reopened(path());
+        EXPECT_FALSE(reopened.setAsidePath());
+        EXPECT_EQ(reopened.getString("settings"), "{}");
+    }
+}
+
+// The copy kept of an unreadable value holds the stored bytes, invalid UTF-8 included.
+TEST_F(StoreLayoutTest, theBackupOfAnUnreadableValueIsByteExact) {
+    makeDatabase(path(),
+                 {kEarlierKv, "INSERT INTO kv VALUES('settings', CAST(X'7B2278FF223A' AS TEXT))"});
+    auto store = std::make_shared<SqliteKeyValueStore>(path());
+    Storage storage(store);
+    LoadReport report;
+    EXPECT_EQ(loadSettingsTolerant(storage, 42, report), AppSettings());
+    EXPECT_EQ(store->getUtf8("settings.unreadable-42"), QByteArray("{\"x\xff\":"));
+}
+
+// Writes of one transaction reach the file together; an abandoned one leaves nothing.
+TEST_F(StoreLayoutTest, anAbandonedTransactionLeavesTheFileAsItWas) {
+    auto store = std::make_shared<SqliteKeyValueStore>(path());
+    Storage storage(store);
+    {
+        auto transaction = storage.transaction();
+        storage.appendLog(logAt(1));
+        storage.saveSettings(AppSettings());
+        storage.saveRuntime("a", ServiceRuntime{});
+    }
+    EXPECT_TRUE(storage.loadLogs().isEmpty());
+    EXPECT_FALSE(store->getString("settings"));
+    SqliteKeyValueStore other(path());
+    EXPECT_TRUE(other.rows(RecordTable::runtimes).isEmpty());
+    {
+        auto transaction = storage.transaction();
+        storage.appendLog(logAt(1));
+        storage.saveRuntime("a", ServiceRuntime{});
+        transaction.commit();
+    }
+    EXPECT_EQ(other.rows(RecordTable::logs).size(), 1);
+    EXPECT_EQ(other.rows(RecordTable::runtimes).size(), 1);
+}
+
+} // namespace
