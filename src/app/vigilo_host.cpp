@@ -59,7 +59,8 @@ int runDesktopProgram(int argc, char** argv) {
     showEngineNotifications(*engine, *platform.notifier);
     engine->init();
 
-    new VigiloApp(*engine, *window, &tray, platform.appearance.get());
+    new VigiloApp(*engine, *window, &tray, platform.appearance.get(), {},
+                  platform.launchAtLogin.get());
     window->show();
     // From here on a second launch brings the window to the front.
     QObject::connect(&guard, &SingleInstanceGuard::showRequested, &tray,

@@ -5,6 +5,8 @@
 #include "l10n/app_localizations.h"
 #include "material_icons.h"
 #include "placeholder_page.h"
+#include "screen_context.h"
+#include "shell_page.h"
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QResizeEvent>
@@ -29,8 +31,8 @@ constexpr DestinationIcons kIcons[HomeShell::kDestinationCount] = {
 
 } // namespace
 
-HomeShell::HomeShell(MonitorEngine& engine, QWidget* parent)
-    : QWidget(parent), engine_(engine),
+HomeShell::HomeShell(const ScreenContext& context, QWidget* parent)
+    : QWidget(parent), engine_(context.engine),
       rail_(new NavigationView(NavigationForm::compactRail, this)), divider_(new QFrame(this)),
       stack_(new QStackedWidget(this)),
       bottomBar_(new NavigationView(NavigationForm::bottomBar, this)) {
@@ -79,6 +81,8 @@ void HomeShell::build(const AppLocalizations& texts, const QString& locale) {
         destinations_[i].label = labels[i];
         if (auto* placeholder = qobject_cast<PlaceholderPage*>(stack_->widget(i))) {
             placeholder->setTitle(labels[i]);
+        } else if (auto* page = dynamic_cast<ShellPage*>(stack_->widget(i))) {
+            page->applyTexts(texts, locale);
         }
     }
     rail_->setDestinations(destinations_);

@@ -8,6 +8,7 @@
 class AppLocalizations;
 class MonitorEngine;
 class QFrame;
+struct ScreenContext;
 class QStackedWidget;
 
 // The only top-level screen: four destinations (services, incidents, logs, settings) in a
@@ -18,9 +19,9 @@ class HomeShell : public QWidget {
 public:
     static constexpr int kDestinationCount = 4;
 
-    explicit HomeShell(MonitorEngine& engine, QWidget* parent = nullptr);
+    explicit HomeShell(const ScreenContext& context, QWidget* parent = nullptr);
 
-    // Relabels the destinations and tells the engine the interface's language.
+    // Relabels the destinations and the pages and tells the engine the interface's language.
     void build(const AppLocalizations& texts, const QString& locale);
     static NavigationForm formForWidth(double width);
     NavigationForm navigationForm() const { return form_; }

@@ -6,6 +6,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/locale_resolution.h"
 #include "l10n/lookup_app_localizations.h"
+#include "screen_context.h"
+#include "screen_navigator.h"
 #include "system_appearance.h"
 #include "system_tray_service.h"
 #include <QApplication>
@@ -17,12 +19,17 @@
 #include <QTranslator>
 
 VigiloApp::VigiloApp(MonitorEngine& engine, QMainWindow& window, SystemTrayService* tray,
-                     SystemAppearance* appearance, std::shared_ptr<ForegroundKeepAlive> keepAlive)
+                     SystemAppearance* appearance, std::shared_ptr<ForegroundKeepAlive> keepAlive,
+                     LaunchAtLogin* launchAtLogin)
     : QObject(&window), engine_(engine), window_(&window), tray_(tray), appearance_(appearance),
       keepAlive_(keepAlive ? std::move(keepAlive) : std::make_shared<ForegroundKeepAlive>()),
-      shell_(new HomeShell(engine, &window)) {
+      navigator_(new ScreenNavigator(&window)),
+      context_(std::make_unique<ScreenContext>(
+          ScreenContext{engine, *navigator_, launchAtLogin, nullptr})),
+      shell_(new HomeShell(*context_, navigator_)) {
     window.setWindowTitle(QStringLiteral("Vigilo"));
-    window.setCentralWidget(shell_);
+    navigator_->addWidget(shell_);
+    window.setCentralWidget(navigator_);
     if (appearance_) {
         dark_ = appearance_->dark();
         connect(appearance_, &SystemAppearance::darkChanged, this,

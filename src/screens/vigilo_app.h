@@ -14,9 +14,12 @@
 class AppLocalizations;
 class ForegroundKeepAlive;
 class HomeShell;
+class LaunchAtLogin;
 class MonitorEngine;
 class QMainWindow;
 class QTranslator;
+class ScreenNavigator;
+struct ScreenContext;
 class SystemAppearance;
 class SystemTrayService;
 
@@ -33,13 +36,15 @@ public:
     // asks the desktop before it builds the root.
     VigiloApp(MonitorEngine& engine, QMainWindow& window, SystemTrayService* tray = nullptr,
               SystemAppearance* appearance = nullptr,
-              std::shared_ptr<ForegroundKeepAlive> keepAlive = {});
+              std::shared_ptr<ForegroundKeepAlive> keepAlive = {},
+              LaunchAtLogin* launchAtLogin = nullptr);
     ~VigiloApp() override;
 
     // Language of the interface: "de", "en", "es" or "pl".
     QString language() const { return language_; }
     bool darkTheme() const { return dark_; }
     HomeShell* shell() const { return shell_; }
+    ScreenNavigator* navigator() const { return navigator_; }
     const AppLocalizations& localizations() const { return *texts_; }
     std::optional<QString> lastKeepAliveSignature() const { return signature_; }
 
@@ -68,6 +73,8 @@ private:
     QPointer<SystemTrayService> tray_;
     QPointer<SystemAppearance> appearance_;
     std::shared_ptr<ForegroundKeepAlive> keepAlive_;
+    ScreenNavigator* navigator_;
+    std::unique_ptr<ScreenContext> context_;
     HomeShell* shell_;
     std::unique_ptr<AppLocalizations> texts_;
     QString language_;

@@ -3,6 +3,8 @@
 #include "l10n/lookup_app_localizations.h"
 #include "material_icons.h"
 #include "placeholder_page.h"
+#include "screen_context.h"
+#include "screen_navigator.h"
 #include "ui_engine.h"
 #include <QListWidget>
 #include <QScrollArea>
@@ -15,7 +17,7 @@ namespace {
 class HomeShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        shell = std::make_unique<HomeShell>(*engine.engine);
+        shell = std::make_unique<HomeShell>(context);
         shell->build(*lookupAppLocalizations("en"), "en");
         shell->resize(800, 600);
         shell->show();
@@ -33,6 +35,8 @@ protected:
     }
 
     UiEngine engine;
+    ScreenNavigator navigator;
+    ScreenContext context{*engine.engine, navigator};
     std::unique_ptr<HomeShell> shell;
 };
 

@@ -1,6 +1,7 @@
 #include "foreground_keep_alive.h"
 #include "home_shell.h"
 #include "l10n/app_localizations.h"
+#include "screen_navigator.h"
 #include "system_tray_service.h"
 #include "ui_engine.h"
 #include "vigilo_app.h"
@@ -42,7 +43,8 @@ protected:
 TEST_F(VigiloAppTest, ShowsTheShellTitledVigilo) {
     UiEngine engine;
     start(engine);
-    EXPECT_EQ(window->centralWidget(), app->shell());
+    EXPECT_EQ(window->centralWidget(), app->navigator());
+    EXPECT_EQ(app->navigator()->top(), app->shell());
     EXPECT_EQ(window->windowTitle(), "Vigilo");
     EXPECT_EQ(app->language(), "en");
 }
