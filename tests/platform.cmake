@@ -3,12 +3,12 @@
 # --- notifications: the freedesktop backend against a real dunst ------------------------------
 # The whole program runs on a private session bus with its own X server, so the tests never
 # touch the desktop of whoever runs them. The tests start dunst themselves.
-if(TARGET vigilo_notifications_linux)
+if(NOT APPLE)
     file(GLOB notification_test_sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/platform_notifications/*.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/platform_notifications/*.h)
     add_executable(test_platform_notifications ${notification_test_sources})
-    target_link_libraries(test_platform_notifications PRIVATE vigilo_notifications_linux
+    target_link_libraries(test_platform_notifications PRIVATE vigilo_notifications
         vigilo_test_support vigilo_test_main Qt6::Test GTest::gtest)
     target_compile_definitions(test_platform_notifications PRIVATE
         VIGILO_TEST_DUNSTRC="${CMAKE_CURRENT_SOURCE_DIR}/platform_notifications/dunstrc")
@@ -49,12 +49,12 @@ endif()
 # --- background round as a program: the command line and two processes on one store ---------
 # The command line lives in the host folder; it is built here on its own so these tests do not
 # need the desktop program. The helper programs print what they do for the tests to read.
-if(TARGET vigilo_notifications_linux)
+if(NOT APPLE)
     set(process_dir ${CMAKE_CURRENT_SOURCE_DIR}/background/processes)
     add_library(vigilo_command_line_for_tests STATIC
         ${PROJECT_SOURCE_DIR}/src/app/command_line.cpp ${PROJECT_SOURCE_DIR}/src/app/command_line.h)
     target_include_directories(vigilo_command_line_for_tests PUBLIC ${PROJECT_SOURCE_DIR}/src/app)
-    target_link_libraries(vigilo_command_line_for_tests PUBLIC vigilo_core vigilo_notifications_linux)
+    target_link_libraries(vigilo_command_line_for_tests PUBLIC vigilo_core vigilo_notifications)
 
     add_executable(vigilo_round_runner ${process_dir}/round_runner_main.cpp
         ${process_dir}/logging_port_checker.h)
@@ -62,7 +62,7 @@ if(TARGET vigilo_notifications_linux)
 
     add_executable(vigilo_engine_host ${process_dir}/engine_host_main.cpp
         ${process_dir}/logging_port_checker.h)
-    target_link_libraries(vigilo_engine_host PRIVATE vigilo_core vigilo_notifications_linux)
+    target_link_libraries(vigilo_engine_host PRIVATE vigilo_core vigilo_notifications)
 
     add_executable(test_background_processes ${process_dir}/process_tools.cpp
         ${process_dir}/process_tools.h ${process_dir}/command_line_test.cpp

@@ -2,12 +2,11 @@
 
 #include "background/background_round.h"
 #include "clock/clock.h"
-#include "freedesktop_notification_backend.h"
+#include "notification_backend_factory.h"
 #include "notify/notification_service.h"
 #include "probe/tcp_port_checker.h"
 #include "storage/sqlite_key_value_store.h"
 #include <QCoreApplication>
-#include <QDBusConnection>
 #include <QLockFile>
 #include <cstdio>
 #include <cstring>
@@ -104,8 +103,7 @@ int backgroundCallbackDispatcher(int argc, char** argv,
     if (!parts.checker)
         parts.checker = std::make_shared<TcpPortChecker>(parts.clock);
     if (!parts.notifications)
-        parts.notifications =
-            std::make_shared<FreedesktopNotificationBackend>(QDBusConnection::sessionBus());
+        parts.notifications = createNotificationBackend();
     const BackgroundRoundResult result = QCoro::waitFor(
         runBackgroundCheckRound(parts.store, parts.clock, parts.checker, systemMessageLocale(),
                                 std::make_shared<NotificationService>(parts.notifications)));

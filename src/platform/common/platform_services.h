@@ -1,6 +1,7 @@
 #pragma once
 
 #include "launch_at_login.h"
+#include "notification_backend_factory.h"
 #include "notify/notification_service.h"
 #include "system_appearance.h"
 #include "system_tray_service.h"

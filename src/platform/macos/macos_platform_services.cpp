@@ -1,3 +1,4 @@
+#include "notification_backend_factory.h"
 #include "palette_appearance.h"
 #include "platform_services.h"
 #include "sm_app_service_backend.h"
@@ -5,8 +6,7 @@
 PlatformServices createPlatformServices(const QString& program) {
     Q_UNUSED(program); // the system knows the application bundle itself
     return PlatformServices(
-        // No notification backend here yet: notifications are quietly not shown.
-        std::make_unique<NotificationService>(nullptr),
+        std::make_unique<NotificationService>(createNotificationBackend()),
         // The menu bar opens a status item's menu on any click by itself.
         std::make_unique<SystemTrayService>(SystemTrayService::PrimaryClick::leftToPlatform),
         std::make_unique<PaletteAppearance>(),
