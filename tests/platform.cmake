@@ -34,7 +34,8 @@ gtest_discover_tests(test_ui DISCOVERY_TIMEOUT 60
 if(VIGILO_BUILD_APP)
     file(GLOB host_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/host/*.cpp)
     add_executable(test_host ${host_test_sources})
-    target_link_libraries(test_host PRIVATE vigilo_host Qt6::Test GTest::gtest xcb)
+    target_link_libraries(test_host PRIVATE vigilo_host vigilo_test_support Qt6::Test GTest::gtest
+        xcb)
     target_compile_definitions(test_host PRIVATE VIGILO_BINARY="$<TARGET_FILE:vigilo>")
     add_dependencies(test_host vigilo)
     add_test(NAME host_desktop COMMAND xvfb-run -a -s "-screen 0 1400x900x24"

@@ -1,9 +1,12 @@
+#include "fake_portal_settings.h"
 #include "models/app_settings.h"
 #include "models/service_config.h"
 #include "storage/sqlite_key_value_store.h"
 #include "storage/storage.h"
 #include "x11_probe.h"
+#include <QDBusConnection>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -145,27 +148,44 @@ protected:
         }
         return {};
     }
+    // Our icon inside the panel (the host embeds it in a window of its own).
+    QRect trayIcon() {
+        for (const xcb_window_t panel : x11.topLevelsOfClass("panel")) {
+            for (const xcb_window_t socket : x11.children(panel)) {
+                for (const xcb_window_t icon : x11.children(socket)) {
+                    if (x11.viewable(icon)) {
+                        return x11.rootGeometry(icon);
+                    }
+                }
+            }
+        }
+        return {};
+    }
     bool iconEmbedded() {
         return QTest::qWaitFor([&] { return trayIconArea().width() >= 16; }, kWaitMs);
     }
     static int xdotool(const QStringList& arguments) {
         return QProcess::execute("xdotool", arguments);
     }
-    // Presses a mouse button on the tray icon and waits for our menu to open.
-    bool openTrayMenu(int button, xcb_window_t mainWindow) {
+    // Presses a mouse button on the tray icon and waits for our menu to open; its place on the
+    // screen.
+    std::optional<QRect> openTrayMenu(int button, xcb_window_t mainWindow) {
         const QPoint centre = trayIconArea().center();
         xdotool({"mousemove", QString::number(centre.x()), QString::number(centre.y()), "click",
                  QString::number(button)});
-        return QTest::qWaitFor(
+        std::optional<QRect> menu;
+        (void)QTest::qWaitFor(
             [&] {
                 for (const xcb_window_t window : x11.topLevelsOfClass("vigilo")) {
                     if (window != mainWindow && x11.viewable(window)) {
+                        menu = x11.rootGeometry(window);
                         return true;
                     }
                 }
                 return false;
             },
             kWaitMs);
+        return menu;
     }
     static bool exitsWithZero(QProcess* program) {
         const bool finished = QTest::qWaitFor(
@@ -212,8 +232,12 @@ TEST_F(DesktopProgramTest, CloseHidesMonitoringGoesOnAndShowBringsTheWindowBackF
     const int before = monitored.accepted;
     EXPECT_TRUE(waitForChecks(before + 2));
 
-    // Left click: the menu; its first item is "Show window".
-    ASSERT_TRUE(openTrayMenu(1, *window));
+    // Left click: the menu, beside the icon as a context menu is placed, never over it; its
+    // first item is "Show window".
+    const std::optional<QRect> menu = openTrayMenu(1, *window);
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(menu->intersects(trayIcon()));
+    EXPECT_TRUE(x11.screenGeometry().contains(*menu));
     xdotool({"key", "Down", "Return"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return x11.viewable(*window); }, kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return x11.inputFocus() == *window; }, kWaitMs));
@@ -297,6 +321,59 @@ TEST_F(DesktopProgramTest, SecondLaunchRaisesTheFirstAndEnds) {
     EXPECT_TRUE(exitsWithZero(other));
     first->terminate();
     EXPECT_TRUE(exitsWithZero(first));
+}
+
+// On a dark desktop the window opens dark: no light frame is ever shown first. On a light one the
+// same samples read the light look, which shows that they are read at all.
+TEST_F(DesktopProgramTest, TheFirstFrameFollowsTheDesktopAppearance) {
+    for (const auto& [scheme, dark] : {std::pair{1u, true}, std::pair{2u, false}}) {
+        PrivateSessionBus bus;
+        ASSERT_FALSE(bus.address().isEmpty());
+        const QString connection = QStringLiteral("portal-%1").arg(scheme);
+        {
+            QDBusConnection portalBus = QDBusConnection::connectToBus(bus.address(), connection);
+            FakePortalSettings portal;
+            portal.colorScheme = scheme;
+            ASSERT_TRUE(portal.publishOn(portalBus));
+            const QString data = root.path() + "/scheme-" + QString::number(scheme);
+            seedStore(data);
+            QProcessEnvironment env = environmentFor(data);
+            env.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+            QProcess* program = launchWith(env);
+
+            // From the moment the window can be seen until well after it is painted, its
+            // corner (background of the navigation) is sampled as fast as the server answers.
+            std::optional<xcb_window_t> window;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    window = x11.topLevel("vigilo", "Vigilo");
+                    return window && x11.viewable(*window);
+                },
+                kWaitMs));
+            int light = 0;
+            int samples = 0;
+            QElapsedTimer sampling;
+            sampling.start();
+            (void)QTest::qWaitFor(
+                [&] {
+                    if (const auto colour = x11.pixel(*window, QPoint(3, 3))) {
+                        ++samples;
+                        light += qGray(*colour) > 128 ? 1 : 0;
+                    }
+                    return sampling.elapsed() > 1500;
+                },
+                kWaitMs);
+            ASSERT_GT(samples, 10) << scheme;
+            if (dark) {
+                EXPECT_EQ(light, 0) << "light samples of " << samples << " on a dark desktop";
+            } else {
+                EXPECT_GT(light, samples / 2) << "light samples of " << samples;
+            }
+            program->terminate();
+            EXPECT_TRUE(exitsWithZero(program));
+        }
+        QDBusConnection::disconnectFromBus(connection);
+    }
 }
 
 // Without a system tray (the offscreen platform has none) the program still starts, monitors,

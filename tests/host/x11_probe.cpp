@@ -121,6 +121,23 @@ QRect X11Probe::rootGeometry(xcb_window_t window) {
     return rect;
 }
 
+std::optional<QRgb> X11Probe::pixel(xcb_window_t window, QPoint at) {
+    xcb_get_image_reply_t* image =
+        xcb_get_image_reply(connection_,
+                            xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window,
+                                          int16_t(at.x()), int16_t(at.y()), 1, 1, ~0u),
+                            nullptr);
+    if (!image || xcb_get_image_data_length(image) < 3) {
+        std::free(image);
+        return std::nullopt;
+    }
+    // 24-bit depth on a little-endian server: blue, green, red, padding.
+    const uint8_t* bgr = xcb_get_image_data(image);
+    const QRgb colour = qRgb(bgr[2], bgr[1], bgr[0]);
+    std::free(image);
+    return colour;
+}
+
 QRect X11Probe::frameGeometry(xcb_window_t window) {
     xcb_window_t outermost = window;
     while (true) {

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QRgb>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -27,6 +28,8 @@ public:
     // and borders included), or the window itself when nobody reparented it.
     QRect frameGeometry(xcb_window_t window);
     QRect screenGeometry();
+    // The colour shown at a point of the window (window coordinates); nothing if unreadable.
+    std::optional<QRgb> pixel(xcb_window_t window, QPoint at);
     // Whether a window manager has announced itself (_NET_SUPPORTING_WM_CHECK on the root).
     bool windowManagerRunning();
     xcb_window_t inputFocus();

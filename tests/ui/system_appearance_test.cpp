@@ -1,34 +1,12 @@
+#include "fake_portal_settings.h"
 #include "portal_appearance.h"
 #include <QDBusConnection>
 #include <QDBusVariant>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <qcoro/qcorotask.h>
-
-// A stand-in for the desktop portal's Settings interface on a private bus.
-class FakePortalSettings : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
-public:
-    uint colorScheme = 0;
-    bool wrapTwice = false;
-
-public slots:
-    QDBusVariant Read(const QString& group, const QString& key) {
-        if (group != QStringLiteral("org.freedesktop.appearance") ||
-            key != QStringLiteral("color-scheme")) {
-            return QDBusVariant(QVariant());
-        }
-        const QVariant inner = QVariant::fromValue(QDBusVariant(colorScheme));
-        return QDBusVariant(wrapTwice ? QVariant::fromValue(QDBusVariant(inner)) : inner);
-    }
-
-signals:
-    void SettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
-};
 
 namespace {
 
@@ -39,13 +17,12 @@ protected:
         if (QStandardPaths::findExecutable("dbus-daemon").isEmpty()) {
             GTEST_SKIP() << "dbus-daemon is not installed";
         }
-        daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
-        ASSERT_TRUE(daemon.waitForReadyRead(10000));
-        address = QString::fromUtf8(daemon.readLine()).trimmed();
+        bus = std::make_unique<PrivateSessionBus>();
+        ASSERT_FALSE(bus->address().isEmpty());
         portalBus = std::make_unique<QDBusConnection>(
-            QDBusConnection::connectToBus(address, QStringLiteral("portal")));
+            QDBusConnection::connectToBus(bus->address(), QStringLiteral("portal")));
         clientBus = std::make_unique<QDBusConnection>(
-            QDBusConnection::connectToBus(address, QStringLiteral("client")));
+            QDBusConnection::connectToBus(bus->address(), QStringLiteral("client")));
         ASSERT_TRUE(portalBus->isConnected());
         ASSERT_TRUE(clientBus->isConnected());
     }
@@ -54,18 +31,11 @@ protected:
         clientBus.reset();
         QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
         QDBusConnection::disconnectFromBus(QStringLiteral("client"));
-        daemon.kill();
-        daemon.waitForFinished();
+        bus.reset();
     }
-    void publishPortal() {
-        ASSERT_TRUE(portalBus->registerService("org.freedesktop.portal.Desktop"));
-        ASSERT_TRUE(portalBus->registerObject("/org/freedesktop/portal/desktop", &portal,
-                                              QDBusConnection::ExportAllSlots |
-                                                  QDBusConnection::ExportAllSignals));
-    }
+    void publishPortal() { ASSERT_TRUE(portal.publishOn(*portalBus)); }
 
-    QProcess daemon;
-    QString address;
+    std::unique_ptr<PrivateSessionBus> bus;
     std::unique_ptr<QDBusConnection> portalBus;
     std::unique_ptr<QDBusConnection> clientBus;
     FakePortalSettings portal;
@@ -117,5 +87,3 @@ TEST_F(PrivateBusTest, NoPreferenceOrNoPortalIsLight) {
     EXPECT_FALSE(changes.wait(300));
     EXPECT_FALSE(appearance.dark());
 }
-
-#include "system_appearance_test.moc"
