@@ -155,6 +155,11 @@ private:
     void logMonitoringStarted();
     void startMonitoring();
     void setDeferring(bool deferring);
+    // While deferring, the user's changes to runtimes, incidents and the log are kept as edits
+    // and applied again to the stored state each time it is reloaded, so that the background
+    // round's rows are never replaced by the engine's older copies of them.
+    void recordDeferredEdit(std::function<void()> edit);
+    void replayDeferredEdits();
     // Check cycle.
     void scheduleCheck(const QString& id, qint64 delayMs);
     QCoro::Task<> runCheck(CheckSlot* slot);
@@ -205,6 +210,8 @@ private:
     std::shared_ptr<const AppSettings> settingsSnapshot_;
     quint64 resumeGeneration_ = 0;
     bool deferring_ = false;
+    QList<std::function<void()>> deferredEdits_;
+    bool replayingEdits_ = false;
     bool startLogged_ = false;
     bool initialised_ = false;
     std::unique_ptr<AppLocalizations> texts_;

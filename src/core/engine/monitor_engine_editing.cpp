@@ -8,6 +8,7 @@
 #include "engine/state_writer.h"
 #include "l10n/app_localizations.h"
 #include "l10n/lookup_app_localizations.h"
+#include <QSet>
 
 // The alarms, and the operations through which the screens change the engine's state.
 
@@ -18,6 +19,7 @@ bool MonitorEngine::alarmActive(const QString& id) const {
 }
 
 void MonitorEngine::acknowledgeAlarm(const QString& id) {
+    recordDeferredEdit([this, id] { acknowledgeAlarm(id); });
     runtimeFor(id).alarmAcknowledged = true;
     alarms_->stop(id);
     storeRuntime(id);
@@ -80,6 +82,7 @@ void MonitorEngine::updateService(const ServiceConfig& config) {
     auto found = serviceIndex_.constFind(config.id);
     if (found == serviceIndex_.cend())
         return;
+    recordDeferredEdit([this, config] { updateService(config); });
     const int position = *found;
     checks_->slot(config.id).editGeneration += 1;
     state_.services[position] = config;
@@ -106,6 +109,7 @@ void MonitorEngine::updateService(const ServiceConfig& config) {
 }
 
 void MonitorEngine::deleteService(const QString& id) {
+    recordDeferredEdit([this, id] { deleteService(id); });
     // One at a time from the end, each told with its position as it was then.
     for (qsizetype i = state_.services.size() - 1; i >= 0; --i) {
         if (state_.services[i].id != id)
@@ -147,8 +151,18 @@ QList<ServiceConfig> MonitorEngine::orderedServices() const {
 }
 
 void MonitorEngine::clearIncidents(bool archived) {
+    QSet<QString> removed;
     removeIncidentsIf([&](const Incident& incident) {
-        return incident.endMs.has_value() && incident.archived == archived;
+        const bool remove = incident.endMs.has_value() && incident.archived == archived;
+        if (remove)
+            removed.insert(incident.id);
+        return remove;
+    });
+    // Again later: exactly the incidents the user saw go, not those the round ended meanwhile.
+    recordDeferredEdit([this, removed] {
+        removeIncidentsIf([&](const Incident& incident) { return removed.contains(incident.id); });
+        pending_.incidents = true;
+        notifyChanged();
     });
     pending_.incidents = true;
     notifyChanged();
@@ -157,6 +171,7 @@ void MonitorEngine::clearIncidents(bool archived) {
 void MonitorEngine::deleteIncident(const QString& id) {
     if (!incidentById(id))
         return;
+    recordDeferredEdit([this, id] { deleteIncident(id); });
     removeIncidentsIf([&](const Incident& incident) { return incident.id == id; });
     for (auto it = state_.runtimes.begin(); it != state_.runtimes.end(); ++it) {
         if (it->openIncidentId == id) {
@@ -178,6 +193,7 @@ void MonitorEngine::setIncidentArchived(const QString& id, bool archived) {
         return;
     if (archived && incident->isOpen())
         return; // an open incident cannot be archived
+    recordDeferredEdit([this, id, archived] { setIncidentArchived(id, archived); });
     incident->archived = archived;
     storeIncident(id);
     notifyChanged();
@@ -187,12 +203,14 @@ void MonitorEngine::acknowledgeIncident(const QString& id) {
     Incident* incident = incidentById(id);
     if (!incident || incident->acknowledged)
         return;
+    recordDeferredEdit([this, id] { acknowledgeIncident(id); });
     incident->acknowledged = true;
     storeIncident(id);
     notifyChanged();
 }
 
 void MonitorEngine::clearLogs() {
+    recordDeferredEdit([this] { clearLogs(); });
     state_.log.clear();
     writer_->markLogsCleared();
     pending_.log = true;

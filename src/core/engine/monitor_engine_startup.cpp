@@ -156,6 +156,7 @@ QCoro::Task<> MonitorEngine::resumeFromBackground() {
             co_return;
         if (backgroundRoundRunning()) {
             loadMonitoringState(false);
+            replayDeferredEdits();
             if (resumeGeneration_ != g)
                 co_return;
             notifyChanged(); // show what the background round has found so far
@@ -168,6 +169,7 @@ QCoro::Task<> MonitorEngine::resumeFromBackground() {
                     co_return;
             } while (backgroundRoundRunning());
         }
+        setDeferring(false); // the store is the engine's again: repairs are written
         loadMonitoringState();
     } catch (...) {
         // Whatever failed, monitoring starts with the state held now.
@@ -175,6 +177,7 @@ QCoro::Task<> MonitorEngine::resumeFromBackground() {
     if (!*alive || resumeGeneration_ != g)
         co_return;
     setDeferring(false);
+    replayDeferredEdits(); // written now: only what the user changed meanwhile
     logMonitoringStarted();
     startMonitoring();
     notifyChanged();
@@ -183,7 +186,20 @@ QCoro::Task<> MonitorEngine::resumeFromBackground() {
 void MonitorEngine::setDeferring(bool deferring) {
     deferring_ = deferring;
     internet_->setDeferring(deferring);
-    // The end of the background round reloads the runtimes from the store, possibly within the
-    // coalescing period: a change made meanwhile must be stored at once to survive that.
-    writer_->setRuntimesImmediate(deferring);
+    writer_->setDeferring(deferring);
+}
+
+void MonitorEngine::recordDeferredEdit(std::function<void()> edit) {
+    if (deferring_ && !replayingEdits_)
+        deferredEdits_.append(std::move(edit));
+}
+
+void MonitorEngine::replayDeferredEdits() {
+    const QList<std::function<void()>> edits = deferredEdits_;
+    replayingEdits_ = true;
+    for (const auto& edit : edits)
+        edit();
+    replayingEdits_ = false;
+    if (!deferring_)
+        deferredEdits_.clear();
 }

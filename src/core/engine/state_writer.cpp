@@ -54,7 +54,7 @@ void StateWriter::markInternetRuntime() {
 void StateWriter::commit() {
     // Runtimes changed together with an incident or a log entry are written with them; alone
     // they wait for the coalesced write.
-    const bool withRuntimes = runtimesImmediate_ || anythingButRuntimesMarked();
+    const bool withRuntimes = anythingButRuntimesMarked();
     writeMarked(withRuntimes);
     if (runtimesPending_ || failing_)
         armRetryTimer();
@@ -72,6 +72,21 @@ void StateWriter::discardPendingRuntimes() {
     runtimesPending_ = false;
 }
 
+void StateWriter::setDeferring(bool deferring) {
+    if (deferring && !deferring_)
+        writeMarked(true); // marked while the engine still owned the records
+    deferring_ = deferring;
+}
+
+void StateWriter::dropRecordMarks() {
+    discardPendingRuntimes();
+    markedIncidents_.clear();
+    allIncidentsMarked_ = false;
+    appendedLog_.clear();
+    logsCleared_ = false;
+    internetRuntimeMarked_ = false;
+}
+
 bool StateWriter::anythingButRuntimesMarked() const {
     return servicesMarked_ || settingsMarked_ || allIncidentsMarked_ ||
            !markedIncidents_.isEmpty() || logsCleared_ || !appendedLog_.isEmpty() ||
@@ -79,6 +94,8 @@ bool StateWriter::anythingButRuntimesMarked() const {
 }
 
 void StateWriter::writeMarked(bool withRuntimes) {
+    if (deferring_)
+        dropRecordMarks();
     const bool runtimes = withRuntimes && runtimesPending_;
     if (!runtimes && !anythingButRuntimesMarked())
         return;

@@ -57,9 +57,11 @@ public:
     void flush();
     // The stored state was reloaded into memory: runtime marks made before no longer apply.
     void discardPendingRuntimes();
-    // While another process may reload the store soon (the engine defers to a background
-    // round), runtimes are written at the commit instead of coalesced.
-    void setRuntimesImmediate(bool immediate) { runtimesImmediate_ = immediate; }
+    // While a background round owns the records (the engine defers to it), only the services
+    // and the settings are written: the engine's copies of runtimes, incidents, log entries and
+    // the Internet runtime may be older than the round's rows, so their marks are dropped. The
+    // engine applies the user's changes again to the round's state when it takes over.
+    void setDeferring(bool deferring);
 
     // The most recent failed write while something is still unsaved; absent once everything
     // that failed has been written again.
@@ -78,6 +80,7 @@ private:
     // cleared once the store took them.
     void writeMarked(bool withRuntimes);
     bool anythingButRuntimesMarked() const;
+    void dropRecordMarks();
     void armRetryTimer();
     void emitPendingStoreError();
 
@@ -98,7 +101,7 @@ private:
     bool servicesMarked_ = false;
     bool settingsMarked_ = false;
     bool internetRuntimeMarked_ = false;
-    bool runtimesImmediate_ = false;
+    bool deferring_ = false;
 
     std::optional<StoreFailure> lastStoreError_;
     bool failing_ = false; // the last transaction failed: its marks wait for the retry
