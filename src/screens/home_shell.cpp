@@ -2,6 +2,7 @@
 
 #include "centered_layout.h"
 #include "engine/monitor_engine.h"
+#include "history/incidents_page.h"
 #include "l10n/app_localizations.h"
 #include "material_icons.h"
 #include "placeholder_page.h"
@@ -56,6 +57,7 @@ HomeShell::HomeShell(const ScreenContext& context, QWidget* parent)
         destinations_.append({icons.icon, icons.selectedIcon, QString()});
         stack_->addWidget(new PlaceholderPage(icons.selectedIcon, stack_));
     }
+    setPage(1, new IncidentsPage(context, stack_));
     for (NavigationView* navigation : {rail_, bottomBar_}) {
         navigation->setDestinations(destinations_);
         connect(navigation, &NavigationView::destinationSelected, this,

@@ -56,7 +56,7 @@ TEST_F(CsvTest, QuotingRule) {
                  {"  padded  ", "  padded  "},
                  {"", ""}};
     for (const auto& c : cases) {
-        EXPECT_EQ(CsvExport::_escape(QString::fromUtf8(c.field)), QString::fromUtf8(c.written))
+        EXPECT_EQ(CsvExport::escape(QString::fromUtf8(c.field)), QString::fromUtf8(c.written))
             << c.field;
     }
 }
@@ -211,9 +211,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         dialog->folder = dir.path();
-        CsvExport::setFileSaveDialog(dialog);
     }
-    void TearDown() override { CsvExport::setFileSaveDialog(nullptr); }
 
     QTemporaryDir dir;
     std::shared_ptr<FakeSaveDialog> dialog = std::make_shared<FakeSaveDialog>();
@@ -222,7 +220,7 @@ protected:
 
 TEST_F(CsvSaveTest, SavedFileStartsWithByteOrderMark) {
     const ExportResult result =
-        QCoro::waitFor(CsvExport::save(csv, QStringLiteral("Vigilo-logs-1.csv")));
+        QCoro::waitFor(CsvExport::save(csv, QStringLiteral("Vigilo-logs-1.csv"), dialog.get()));
     const QString path = dir.filePath(QStringLiteral("Vigilo-logs-1.csv"));
     EXPECT_EQ(result, ExportResult::saved(path));
     EXPECT_EQ(dialog->lastMime, QStringLiteral("text/csv"));
@@ -235,35 +233,35 @@ TEST_F(CsvSaveTest, SavedFileStartsWithByteOrderMark) {
 
 TEST_F(CsvSaveTest, CancelWritesNothing) {
     dialog->answer = FakeSaveDialog::Answer::cancel;
-    EXPECT_EQ(QCoro::waitFor(CsvExport::save(csv, QStringLiteral("a.csv"))).status,
+    EXPECT_EQ(QCoro::waitFor(CsvExport::save(csv, QStringLiteral("a.csv"), dialog.get())).status,
               ExportStatus::cancelled);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
 TEST_F(CsvSaveTest, FailuresBecomeFailed) {
     dialog->answer = FakeSaveDialog::Answer::fail;
-    EXPECT_EQ(QCoro::waitFor(CsvExport::save(csv, QStringLiteral("a.csv"))),
+    EXPECT_EQ(QCoro::waitFor(CsvExport::save(csv, QStringLiteral("a.csv"), dialog.get())),
               ExportResult::failed());
 
     dialog->answer = FakeSaveDialog::Answer::pickFile;
     dialog->folder = dir.filePath(QStringLiteral("missing/folder"));
-    EXPECT_EQ(QCoro::waitFor(CsvExport::save(csv, QStringLiteral("a.csv"))),
+    EXPECT_EQ(QCoro::waitFor(CsvExport::save(csv, QStringLiteral("a.csv"), dialog.get())),
               ExportResult::failed());
 
-    CsvExport::setFileSaveDialog(nullptr);
-    EXPECT_EQ(QCoro::waitFor(CsvExport::save(csv, QStringLiteral("a.csv"))),
+    EXPECT_EQ(QCoro::waitFor(CsvExport::save(csv, QStringLiteral("a.csv"), nullptr)),
               ExportResult::failed());
 }
 
 TEST_F(CsvSaveTest, NonFileLocationShownAsText) {
     dialog->answer = FakeSaveDialog::Answer::remote;
-    EXPECT_EQ(QCoro::waitFor(CsvExport::save(csv, QStringLiteral("a.csv"))),
+    EXPECT_EQ(QCoro::waitFor(CsvExport::save(csv, QStringLiteral("a.csv"), dialog.get())),
               ExportResult::saved(QStringLiteral("https://example.invalid/out.csv")));
 }
 
 TEST_F(CsvSaveTest, LoneSurrogateIsReplacedNotFatal) {
-    const ExportResult result = QCoro::waitFor(CsvExport::save(
-        QStringLiteral("x") + QChar(0xD800) + QStringLiteral("\r\n"), QStringLiteral("b.csv")));
+    const ExportResult result =
+        QCoro::waitFor(CsvExport::save(QStringLiteral("x") + QChar(0xD800) + QStringLiteral("\r\n"),
+                                       QStringLiteral("b.csv"), dialog.get()));
     EXPECT_EQ(result.status, ExportStatus::saved);
     QFile file(dir.filePath(QStringLiteral("b.csv")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -164,7 +164,11 @@ TEST_F(HomeShellTest, LabelsAndEngineLanguageFollowEveryBuild) {
         shell->build(*lookupAppLocalizations(language), language);
         EXPECT_EQ(railLabels(), labels);
         EXPECT_EQ(engine.engine->localizations().localeName(), language);
-        EXPECT_EQ(qobject_cast<PlaceholderPage*>(shell->page(1))->title(), labels[1]);
+        for (int i = 0; i < HomeShell::kDestinationCount; ++i) { // pages not built yet
+            if (auto* placeholder = qobject_cast<PlaceholderPage*>(shell->page(i))) {
+                EXPECT_EQ(placeholder->title(), labels[i]);
+            }
+        }
     }
 }
 

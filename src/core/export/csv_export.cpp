@@ -7,11 +7,6 @@
 
 namespace {
 
-std::shared_ptr<FileSaveDialog>& dialogSlot() {
-    static std::shared_ptr<FileSaveDialog> dialog;
-    return dialog;
-}
-
 QString yesNo(bool value, const AppLocalizations& l10n) {
     return value ? l10n.csvYes() : l10n.csvNo();
 }
@@ -32,7 +27,7 @@ QString serviceField(const QString& serviceName, const QString& target) {
 
 } // namespace
 
-QString CsvExport::_escape(const QString& field) {
+QString CsvExport::escape(const QString& field) {
     static const QString specials = QStringLiteral(";\"\n\r");
     bool needsQuotes = false;
     for (const QChar c : field) {
@@ -49,18 +44,18 @@ QString CsvExport::_escape(const QString& field) {
     return u'"' + quoted + u'"';
 }
 
-QString CsvExport::_row(const QStringList& fields) {
+QString CsvExport::row(const QStringList& fields) {
     QString row;
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0) {
             row += u';';
         }
-        row += _escape(fields.at(i));
+        row += escape(fields.at(i));
     }
     return row + QStringLiteral("\r\n");
 }
 
-QString CsvExport::_stamp(qint64 ms) {
+QString CsvExport::stamp(qint64 ms) {
     const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
     if (!local.isValid()) {
         return QString::number(ms);
@@ -68,7 +63,7 @@ QString CsvExport::_stamp(qint64 ms) {
     return local.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-QString CsvExport::_displayPath(const QUrl& location) {
+QString CsvExport::displayPath(const QUrl& location) {
     if (location.isLocalFile()) {
         const QString path = location.toLocalFile();
         if (!path.isEmpty()) {
@@ -84,19 +79,19 @@ QString CsvExport::incidentsCsv(const QList<Incident>& incidents, const AppLocal
 
 QString CsvExport::incidentsCsv(const QList<Incident>& incidents, const AppLocalizations& l10n,
                                 qint64 nowMs) {
-    QString csv = _row({l10n.csvKind(), l10n.csvService(), l10n.csvAddress(), l10n.csvStart(),
-                        l10n.csvEnd(), l10n.csvDurationSeconds(), l10n.csvDuration(),
-                        l10n.csvOngoing(), l10n.csvAcknowledged(), l10n.csvArchived()});
+    QString csv = row({l10n.csvKind(), l10n.csvService(), l10n.csvAddress(), l10n.csvStart(),
+                       l10n.csvEnd(), l10n.csvDurationSeconds(), l10n.csvDuration(),
+                       l10n.csvOngoing(), l10n.csvAcknowledged(), l10n.csvArchived()});
     for (const Incident& incident : incidents) {
         const bool internet = incident.kind == IncidentKind::internet;
         const qint64 durationMs =
             saturatedDifference(incident.endMs.value_or(nowMs), incident.startMs);
-        csv += _row({
+        csv += row({
             QString::fromLatin1(enumName(incident.kind)),
             internet ? l10n.csvNoInternet() : serviceField(incident.serviceName, incident.target),
             internet ? QString() : incident.target,
-            _stamp(incident.startMs),
-            incident.endMs ? _stamp(*incident.endMs) : QString(),
+            stamp(incident.startMs),
+            incident.endMs ? stamp(*incident.endMs) : QString(),
             QString::number(durationMs / 1000),
             formatDurationMs(durationMs),
             yesNo(incident.isOpen(), l10n),
@@ -108,11 +103,11 @@ QString CsvExport::incidentsCsv(const QList<Incident>& incidents, const AppLocal
 }
 
 QString CsvExport::logsCsv(const QList<LogEntry>& entries, const AppLocalizations& l10n) {
-    QString csv = _row({l10n.csvDateTime(), l10n.csvType(), l10n.csvService(), l10n.csvAddress(),
-                        l10n.csvDurationSeconds(), l10n.csvDescription()});
+    QString csv = row({l10n.csvDateTime(), l10n.csvType(), l10n.csvService(), l10n.csvAddress(),
+                       l10n.csvDurationSeconds(), l10n.csvDescription()});
     for (const LogEntry& entry : entries) {
-        csv += _row({
-            _stamp(entry.timestampMs),
+        csv += row({
+            stamp(entry.timestampMs),
             QString::fromLatin1(enumName(entry.type)),
             serviceField(entry.serviceName, entry.target),
             entry.target,
@@ -133,16 +128,12 @@ QString CsvExport::fileName(const QString& kind, qint64 nowMs) {
            local.toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".csv");
 }
 
-void CsvExport::setFileSaveDialog(std::shared_ptr<FileSaveDialog> dialog) {
-    dialogSlot() = std::move(dialog);
-}
-
-QCoro::Task<ExportResult> CsvExport::save(QString csv, QString suggestedName) {
+QCoro::Task<ExportResult> CsvExport::save(QString csv, QString suggestedName,
+                                          FileSaveDialog* dialog) {
     try {
         // Unpaired surrogates (from a name that was not valid UTF-8) become "?" rather than
         // failing the whole export.
         const QByteArray bytes = (QChar(0xFEFF) + csv).toUtf8();
-        const std::shared_ptr<FileSaveDialog> dialog = dialogSlot();
         if (!dialog) {
             co_return ExportResult::failed();
         }
@@ -151,7 +142,7 @@ QCoro::Task<ExportResult> CsvExport::save(QString csv, QString suggestedName) {
         if (!location) {
             co_return ExportResult::cancelled();
         }
-        co_return ExportResult::saved(_displayPath(*location));
+        co_return ExportResult::saved(displayPath(*location));
     } catch (...) {
         co_return ExportResult::failed();
     }

@@ -7,7 +7,6 @@
 #include "models/log_entry.h"
 #include <QList>
 #include <QString>
-#include <memory>
 #include <qcoro/qcorotask.h>
 
 // CSV files of the incident history and of the event log: semicolon-separated, CR LF after
@@ -27,18 +26,17 @@ public:
     static QString fileName(const QString& kind);
     static QString fileName(const QString& kind, qint64 nowMs);
 
-    // Prefixes the byte order mark, encodes as UTF-8 and hands the bytes to the file-save
-    // dialog. Never throws: every failure, and a missing dialog, ends as failed.
-    static QCoro::Task<ExportResult> save(QString csv, QString suggestedName);
-
-    // The platform's dialog; installed by the desktop program, replaced by tests.
-    static void setFileSaveDialog(std::shared_ptr<FileSaveDialog> dialog);
+    // Prefixes the byte order mark, encodes as UTF-8 and hands the bytes to the platform's
+    // file-save dialog, which must outlive the save. Never throws: every failure, and a missing
+    // dialog (null), ends as failed.
+    static QCoro::Task<ExportResult> save(QString csv, QString suggestedName,
+                                          FileSaveDialog* dialog);
 
     // Quoting rule of one field, exposed for tests.
-    static QString _escape(const QString& field);
+    static QString escape(const QString& field);
 
 private:
-    static QString _row(const QStringList& fields);
-    static QString _stamp(qint64 ms);
-    static QString _displayPath(const QUrl& location);
+    static QString row(const QStringList& fields);
+    static QString stamp(qint64 ms);
+    static QString displayPath(const QUrl& location);
 };

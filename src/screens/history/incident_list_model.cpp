@@ -1,0 +1,154 @@
+#include "incident_list_model.h"
+
+#include "engine/monitor_engine.h"
+#include "l10n/app_localizations.h"
+#include "util/duration_format.h"
+#include "util/timestamp_format.h"
+#include <QDateTime>
+#include <QSet>
+
+IncidentListModel::IncidentListModel(MonitorEngine& engine, bool archived, QObject* parent)
+    : QAbstractListModel(parent), engine_(engine), archived_(archived),
+      nowMs_([] { return QDateTime::currentMSecsSinceEpoch(); }) {
+    connect(&engine_, &MonitorEngine::incidentsChanged, this, &IncidentListModel::sync);
+    connect(&engine_, &MonitorEngine::servicesReset, this, &IncidentListModel::sync);
+    sync();
+}
+
+void IncidentListModel::setTexts(std::shared_ptr<const AppLocalizations> texts,
+                                 const QString& language) {
+    texts_ = std::move(texts);
+    language_ = language;
+    if (!rows_.isEmpty()) {
+        emit dataChanged(index(0), index(rows_.size() - 1));
+    }
+}
+
+void IncidentListModel::setClock(std::function<qint64()> nowMs) {
+    nowMs_ = std::move(nowMs);
+    refreshOngoing();
+}
+
+int IncidentListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+bool IncidentListModel::hasEnded() const {
+    return std::any_of(rows_.begin(), rows_.end(),
+                       [](const Incident& incident) { return !incident.isOpen(); });
+}
+
+bool IncidentListModel::hasOpen() const {
+    return std::any_of(rows_.begin(), rows_.end(),
+                       [](const Incident& incident) { return incident.isOpen(); });
+}
+
+void IncidentListModel::refreshOngoing() {
+    for (int row = 0; row < rows_.size(); ++row) {
+        if (rows_.at(row).isOpen()) {
+            emit dataChanged(index(row), index(row), {DurationTextRole, Qt::AccessibleTextRole});
+        }
+    }
+}
+
+QString IncidentListModel::title(const Incident& incident) const {
+    if (incident.kind == IncidentKind::internet) {
+        return texts_ ? texts_->incidentNoInternet() : QString();
+    }
+    if (incident.serviceName.trimmed().isEmpty()) {
+        return incident.target;
+    }
+    return incident.serviceName + QStringLiteral(" (") + incident.target + u')';
+}
+
+QString IncidentListModel::durationText(const Incident& incident) const {
+    if (!texts_) {
+        return QString();
+    }
+    if (incident.isOpen()) {
+        // The page also shows how long it has been going on, and it keeps counting.
+        return texts_->incidentOngoing() + QStringLiteral(" · ") +
+               formatDurationMs(incident.duration(nowMs_()));
+    }
+    return texts_->incidentDuration(formatDurationMs(incident.duration(*incident.endMs)));
+}
+
+QVariant IncidentListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rows_.size()) {
+        return {};
+    }
+    const Incident& incident = rows_.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return title(incident);
+    case StartTextRole:
+        return formatTimestamp(incident.startMs, language_);
+    case DurationTextRole:
+        return durationText(incident);
+    case OpenRole:
+        return incident.isOpen();
+    case AcknowledgedRole:
+        return incident.acknowledged;
+    case IncidentIdRole:
+        return incident.id;
+    case Qt::AccessibleTextRole: {
+        // Title, state, duration: what a screen reader says for the row.
+        QStringList parts{title(incident)};
+        if (incident.acknowledged && texts_) {
+            parts << texts_->incidentAcknowledged();
+        }
+        parts << durationText(incident) << formatTimestamp(incident.startMs, language_);
+        return parts.join(QStringLiteral(", "));
+    }
+    default:
+        return {};
+    }
+}
+
+void IncidentListModel::sync() {
+    QList<Incident> fresh;
+    const QList<Incident>& all = engine_.incidents();
+    for (auto it = all.crbegin(); it != all.crend(); ++it) {
+        if (it->archived == archived_) {
+            fresh.append(*it);
+        }
+    }
+    QSet<QString> freshIds;
+    for (const Incident& incident : fresh) {
+        freshIds.insert(incident.id);
+    }
+    // Rows that went away, in runs from the bottom up.
+    for (int row = static_cast<int>(rows_.size()) - 1; row >= 0;) {
+        if (freshIds.contains(rows_.at(row).id)) {
+            --row;
+            continue;
+        }
+        int first = row;
+        while (first > 0 && !freshIds.contains(rows_.at(first - 1).id)) {
+            --first;
+        }
+        beginRemoveRows({}, first, row);
+        rows_.remove(first, row - first + 1);
+        endRemoveRows();
+        row = first - 1;
+    }
+    // The survivors keep their order (the engine appends and removes, never reorders), so the
+    // new rows fall into place walking both lists together.
+    for (int row = 0; row < fresh.size(); ++row) {
+        if (row < rows_.size() && rows_.at(row).id == fresh.at(row).id) {
+            if (rows_.at(row) != fresh.at(row)) {
+                rows_[row] = fresh.at(row);
+                emit dataChanged(index(row), index(row));
+            }
+            continue;
+        }
+        beginInsertRows({}, row, row);
+        rows_.insert(row, fresh.at(row));
+        endInsertRows();
+    }
+    if (rows_.size() != fresh.size()) { // duplicate ids in stored data: start over
+        beginResetModel();
+        rows_ = fresh;
+        endResetModel();
+    }
+}
