@@ -7,6 +7,7 @@
 #include "material_icons.h"
 #include "placeholder_page.h"
 #include "screen_context.h"
+#include "services/services_page.h"
 #include "shell_page.h"
 #include <QFrame>
 #include <QHBoxLayout>
@@ -57,6 +58,7 @@ HomeShell::HomeShell(const ScreenContext& context, QWidget* parent)
         destinations_.append({icons.icon, icons.selectedIcon, QString()});
         stack_->addWidget(new PlaceholderPage(icons.selectedIcon, stack_));
     }
+    setPage(0, new ServicesPage(context, stack_));
     setPage(1, new IncidentsPage(context, stack_));
     for (NavigationView* navigation : {rail_, bottomBar_}) {
         navigation->setDestinations(destinations_);

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "service_item_delegate.h"
+#include <QElapsedTimer>
+#include <QListView>
+#include <QTimer>
+
+class MonitorEngine;
+class ServiceListModel;
+
+// What the services list and the services grid share: a click opens a service, the acknowledge
+// button acknowledges its alarm, and in manual order a service is reordered by dragging it with
+// the mouse (auto-scrolling in the edge zones) or by Ctrl+Up / Ctrl+Down. The drag is the view's
+// own (no platform drag and drop): the copy under the pointer and the drop feedback are painted
+// over the items. The subclasses say where a drag starts and where it drops.
+class ServiceItemView : public QListView {
+    Q_OBJECT
+public:
+    // Auto-scroll: edge zones 72 deep, 18 units per 16 ms tick at the edge.
+    static constexpr double kEdgeZone = 72;
+    static constexpr double kFullSpeed = 18;
+    static constexpr int kTickMs = 16;
+    // Scroll step per tick for a pointer at y in an area of the given height (negative: up).
+    static double autoScrollVelocityFor(double y, double height);
+
+    ServiceItemView(MonitorEngine& engine, ServiceListModel* model, QWidget* parent = nullptr);
+
+    ServiceListModel* serviceModel() const { return model_; }
+    ServiceItemDelegate* serviceDelegate() const { return delegate_; }
+    // Dragging to reorder is possible (manual order, and whatever the subclass asks for more).
+    bool reorderEnabled() const { return paintState_.reorderEnabled; }
+    bool dragging() const { return paintState_.dragRow >= 0; }
+    int dragRow() const { return paintState_.dragRow; }
+    double autoScrollVelocity() const { return velocity_; }
+    bool autoScrolling() const { return autoScroll_.isActive(); }
+    // One auto-scroll step (the timer's tick; tests call it to step virtual time).
+    void autoScrollTick();
+    // Room below the last item (for the floating add button).
+    void setBottomPadding(int padding);
+    // Opens the context menu of the current item (also the menu key and Shift+F10).
+    void showItemMenu(const QPoint& viewportPos);
+
+signals:
+    // The user asked to open a service (click, Enter, the context menu).
+    void openRequested(const QString& id, int position);
+
+protected:
+    void setItemDelegateOf(ServiceItemDelegate* delegate);
+    // Subclass rules: whether a press at pos on index may begin a drag; the drop feedback for a
+    // pointer at pos; the drop itself (moves the service in the engine).
+    virtual bool dragStartsAt(const QPoint& pos, const QModelIndex& index) const = 0;
+    virtual void updateDropTarget(const QPoint& pos) = 0;
+    virtual void dropAt(const QPoint& pos) = 0;
+    virtual void paintDropFeedback(QPainter& painter) = 0;
+    virtual bool canReorder() const; // beyond manual order
+    void refreshReorderEnabled();
+    QPoint dragPointer() const { return pointer_; }
+    void setTargetRow(int row);
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+    MonitorEngine& engine_;
+    ServiceListModel* model_;
+    ServiceViewPaintState paintState_;
+
+private:
+    void beginDrag(const QPoint& pos);
+    void endDrag();
+    void updateAutoScroll(const QPoint& pos);
+    void stopAutoScroll();
+    void moveCurrentBy(int step);
+    void acknowledge(const QModelIndex& index);
+    void open(const QModelIndex& index);
+
+    ServiceItemDelegate* delegate_ = nullptr;
+    enum class Press { none, item, acknowledge, drag };
+    Press press_ = Press::none;
+    QPersistentModelIndex pressIndex_;
+    QPoint pressPos_;
+    QPoint pointer_;
+    QPoint grabOffset_;
+    QTimer autoScroll_;
+    double velocity_ = 0;
+    double scrollRemainder_ = 0;
+    QTimer spinner_;
+    QElapsedTimer phase_;
+    int bottomPadding_ = 0;
+};
