@@ -2,6 +2,7 @@
 
 #include "background/background_round.h"
 #include "clock/clock.h"
+#include "l10n/locale_resolution.h"
 #include "notification_backend_factory.h"
 #include "notify/notification_service.h"
 #include "probe/tcp_port_checker.h"
@@ -105,7 +106,7 @@ int backgroundCallbackDispatcher(int argc, char** argv,
     if (!parts.notifications)
         parts.notifications = createNotificationBackend();
     const BackgroundRoundResult result = QCoro::waitFor(
-        runBackgroundCheckRound(parts.store, parts.clock, parts.checker, systemMessageLocale(),
+        runBackgroundCheckRound(parts.store, parts.clock, parts.checker, systemPrimaryLocaleName(),
                                 std::make_shared<NotificationService>(parts.notifications)));
 
     const QByteArray line = result.message.toUtf8();

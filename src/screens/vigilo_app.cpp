@@ -84,14 +84,7 @@ QLocale VigiloApp::systemLocale() const {
 }
 
 QString VigiloApp::systemPrimaryLocaleName() const {
-    // The first of the user's preferred languages (LANGUAGE before LANG on Linux). The interface
-    // and the tray both take this one, so they never disagree about the language.
-    const QLocale system = systemLocale();
-    const QStringList preferred = system.uiLanguages();
-    if (!preferred.isEmpty()) {
-        return preferred.first();
-    }
-    return system.language() == QLocale::C ? QString() : system.name();
+    return primaryLocaleName(systemLocale()); // the same rule as the background round's
 }
 
 void VigiloApp::rebuild() {

@@ -312,26 +312,3 @@ TEST_F(RoundTest, NotificationTextsFollowTheChosenThenTheSystemLanguage) {
             << c.systemLocale.toStdString();
     }
 }
-
-TEST(SystemMessageLocale, FollowsLcAllThenLcMessagesThenLang) {
-    struct Case {
-        const char *lcAll, *lcMessages, *lang, *expected;
-    };
-    const Case cases[] = {
-        {"de_DE.UTF-8", "pl_PL", "es_ES", "de_DE.UTF-8"},
-        {"", "pl_PL", "es_ES", "pl_PL"},
-        {"", "", "es_ES", "es_ES"},
-        {"C", "pl_PL", "es_ES", ""},
-        {"", "", "", ""},
-    };
-    const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG")};
-    for (const Case& c : cases) {
-        qputenv("LC_ALL", c.lcAll);
-        qputenv("LC_MESSAGES", c.lcMessages);
-        qputenv("LANG", c.lang);
-        EXPECT_EQ(systemMessageLocale(), QString::fromLatin1(c.expected));
-    }
-    qputenv("LC_ALL", saved[0]);
-    qputenv("LC_MESSAGES", saved[1]);
-    qputenv("LANG", saved[2]);
-}

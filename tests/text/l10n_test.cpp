@@ -241,8 +241,10 @@ namespace {
 TEST(SystemLanguage, FollowedByInterfaceAndOutsideCallers) {
     if (qEnvironmentVariableIsSet("VIGILO_LANGUAGE_PROBE")) {
         const QString code = qEnvironmentVariable("VIGILO_LANGUAGE_PROBE");
-        std::printf("probe:%s:%s\n", qPrintable(resolveUiLanguageForSystem(code)),
-                    qPrintable(catalogueOutsideUi(code)->localeName()));
+        // The interface, the tray and the background round (given systemPrimaryLocaleName).
+        std::printf("probe:%s:%s:%s\n", qPrintable(resolveUiLanguageForSystem(code)),
+                    qPrintable(catalogueOutsideUi(code)->localeName()),
+                    qPrintable(catalogueLanguage(code, systemPrimaryLocaleName())));
         return;
     }
     const struct {
@@ -257,6 +259,9 @@ TEST(SystemLanguage, FollowedByInterfaceAndOutsideCallers) {
         {"", "en_GB.UTF-8", "", "en"},
         {"", "fr_FR.UTF-8", "", "en"},
         {"fr:de", "fr_FR.UTF-8", "", "en"},
+        // Desktops set LANGUAGE apart from the locale: the list's first language wins.
+        {"es:de", "pl_PL.UTF-8", "", "es"},
+        {"de", "en_US.UTF-8", "", "de"},
         {"", "C", "", "en"},
         {"", "en_US.UTF-8", "pl", "pl"},
         {"", "de_DE.UTF-8", "xx", "en"},
@@ -276,7 +281,8 @@ TEST(SystemLanguage, FollowedByInterfaceAndOutsideCallers) {
         ASSERT_TRUE(child.waitForFinished(30'000));
         const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
         const QString expected = QString::fromLatin1(c.expected);
-        EXPECT_TRUE(output.contains(QStringLiteral("probe:") + expected + u':' + expected))
+        EXPECT_TRUE(output.contains(QStringLiteral("probe:") + expected + u':' + expected + u':' +
+                                    expected))
             << c.language << " " << c.lcAll << " '" << c.localeCode
             << "': " << output.toStdString();
     }

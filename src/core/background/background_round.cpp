@@ -355,16 +355,3 @@ runBackgroundCheckRound(std::shared_ptr<KeyValueStore> store, std::shared_ptr<Cl
     result.message = oneLine(result.message);
     co_return result;
 }
-
-QString systemMessageLocale() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QString value = qEnvironmentVariable(name);
-        if (value.isEmpty())
-            continue;
-        if (value == QLatin1String("C") || value == QLatin1String("POSIX") ||
-            value.startsWith(QLatin1String("C.")))
-            return {};
-        return value;
-    }
-    return {};
-}

@@ -38,8 +38,9 @@ struct BackgroundRoundSummary {
 
 // One round with marker handling: reload, mark, check, clear the mark whatever happens. Never
 // throws; a failure (unreadable or unwritable store) comes back as success = false.
-// systemLocaleName is the system's message locale (e.g. "de_DE.UTF-8"), used for the
-// notification texts when the settings name no language. notifications null: none are shown.
+// systemLocaleName is the system's primary locale (systemPrimaryLocaleName(), e.g. "de-AT"), used
+// for the notification texts when the settings name no language, as the interface does.
+// notifications null: none are shown.
 QCoro::Task<BackgroundRoundResult>
 runBackgroundCheckRound(std::shared_ptr<KeyValueStore> store, std::shared_ptr<Clock> clock,
                         std::shared_ptr<PortChecker> checker, QString systemLocaleName,
@@ -50,7 +51,3 @@ runBackgroundCheckRound(std::shared_ptr<KeyValueStore> store, std::shared_ptr<Cl
 QCoro::Task<BackgroundRoundSummary>
 checkRound(Storage& storage, Clock& clock, ConnectivityMonitor& monitor, qint64 deadlineMs,
            QString systemLocaleName, std::shared_ptr<NotificationService> notifications = {});
-
-// The system's message locale from the environment: LC_ALL, then LC_MESSAGES, then LANG
-// ("C" and "POSIX" name no language). Empty when none is set.
-QString systemMessageLocale();

@@ -31,6 +31,17 @@ QString catalogueLanguage(const QString& localeCode, const QString& systemLocale
         localeCode, systemLocaleName.isEmpty() ? QStringList{} : QStringList{systemLocaleName});
 }
 
+QString primaryLocaleName(const QLocale& system) {
+    const QStringList preferred = system.uiLanguages();
+    if (!preferred.isEmpty())
+        return preferred.first();
+    return system.language() == QLocale::C ? QString() : system.name();
+}
+
+QString systemPrimaryLocaleName() {
+    return primaryLocaleName(QLocale::system());
+}
+
 QStringList systemPreferredLanguages() {
     // QLocale::system().name() is fixed at start-up; the language list follows the environment.
     return QLocale::system().uiLanguages();
@@ -42,5 +53,5 @@ QString resolveUiLanguageForSystem(const QString& localeCode) {
 
 std::unique_ptr<AppLocalizations> catalogueOutsideUi(const QString& localeCode) {
     return lookupAppLocalizationsOrEnglish(
-        catalogueLanguage(localeCode, systemPreferredLanguages().value(0)));
+        catalogueLanguage(localeCode, systemPrimaryLocaleName()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "l10n/app_localizations.h"
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -11,6 +12,15 @@
 // English when nothing matches. A stored choice other than the four codes (a hand-edited
 // store) also gives English.
 QString resolveUiLanguage(const QString& localeCode, const QStringList& preferred);
+
+// The primary locale of a system locale: the first of its preferred interface languages (on
+// Linux LANGUAGE comes before LC_ALL, LC_MESSAGES and LANG), else its name; empty for the C
+// locale. The interface, the tray and the background round all follow this one, so they never
+// disagree about the language.
+QString primaryLocaleName(const QLocale& system);
+
+// primaryLocaleName of this machine's locale.
+QString systemPrimaryLocaleName();
 
 // This machine's preferred interface languages, most preferred first ("de-AT", ...). Read
 // afresh on every call, so a change of the system language is seen without a restart.
@@ -24,6 +34,6 @@ QString resolveUiLanguageForSystem(const QString& localeCode);
 // system's primary locale (for example "de_AT" or "de-AT"). Agrees with resolveUiLanguage.
 QString catalogueLanguage(const QString& localeCode, const QString& systemLocaleName);
 
-// The catalogue of catalogueLanguage with this machine's primary language, which is the first
-// of systemPreferredLanguages, the same one the user interface follows.
+// The catalogue of catalogueLanguage with this machine's primary locale (systemPrimaryLocaleName),
+// the same one the user interface follows.
 std::unique_ptr<AppLocalizations> catalogueOutsideUi(const QString& localeCode);
