@@ -53,7 +53,9 @@ endif()
 if(NOT APPLE)
     set(process_dir ${CMAKE_CURRENT_SOURCE_DIR}/background/processes)
     add_library(vigilo_command_line_for_tests STATIC
-        ${PROJECT_SOURCE_DIR}/src/app/command_line.cpp ${PROJECT_SOURCE_DIR}/src/app/command_line.h)
+        ${PROJECT_SOURCE_DIR}/src/app/command_line.cpp ${PROJECT_SOURCE_DIR}/src/app/command_line.h
+        ${PROJECT_SOURCE_DIR}/src/app/quit_signal_handler.cpp
+        ${PROJECT_SOURCE_DIR}/src/app/quit_signal_handler.h)
     target_include_directories(vigilo_command_line_for_tests PUBLIC ${PROJECT_SOURCE_DIR}/src/app)
     target_link_libraries(vigilo_command_line_for_tests PUBLIC vigilo_core vigilo_notifications)
 
@@ -67,7 +69,8 @@ if(NOT APPLE)
 
     add_executable(test_background_processes ${process_dir}/process_tools.cpp
         ${process_dir}/process_tools.h ${process_dir}/command_line_test.cpp
-        ${process_dir}/two_process_test.cpp)
+        ${process_dir}/two_process_test.cpp
+        ${process_dir}/round_signal_test.cpp)
     target_link_libraries(test_background_processes PRIVATE vigilo_test_support vigilo_test_main
         Qt6::Test GTest::gtest)
     target_compile_definitions(test_background_processes PRIVATE

@@ -1,11 +1,13 @@
 #include "command_line.h"
 
 #include "background/background_round.h"
+#include "background/deadline_race.h"
 #include "clock/clock.h"
 #include "l10n/locale_resolution.h"
 #include "notification_backend_factory.h"
 #include "notify/notification_service.h"
 #include "probe/tcp_port_checker.h"
+#include "quit_signal_handler.h"
 #include "storage/sqlite_key_value_store.h"
 #include <QCoreApplication>
 #include <QLockFile>
@@ -105,9 +107,14 @@ int backgroundCallbackDispatcher(int argc, char** argv,
         parts.checker = std::make_shared<TcpPortChecker>(parts.clock);
     if (!parts.notifications)
         parts.notifications = createNotificationBackend();
+    // SIGTERM (as systemd stops a unit that overruns), SIGINT and SIGHUP end the round early
+    // but cleanly: what it found is saved and its mark cleared, so the window need not wait.
+    const auto stop = std::make_shared<EarlyStop>();
+    QuitSignalHandler quitSignals;
+    QObject::connect(&quitSignals, &QuitSignalHandler::quitRequested, [stop] { stop->stop(); });
     const BackgroundRoundResult result = QCoro::waitFor(
         runBackgroundCheckRound(parts.store, parts.clock, parts.checker, systemPrimaryLocaleName(),
-                                std::make_shared<NotificationService>(parts.notifications)));
+                                std::make_shared<NotificationService>(parts.notifications), stop));
 
     const QByteArray line = result.message.toUtf8();
     if (result.success) {

@@ -43,6 +43,7 @@ struct Round {
     std::optional<InternetVerdict> bestVerdict;
     BackgroundRoundSummary summary;
     std::shared_ptr<NotificationService> notifications;
+    EarlyStop* stop = nullptr; // null: the round ends only at its deadline
 
     // What changed since the last save: only that is written.
     QSet<QString> changedRuntimes;
@@ -121,7 +122,8 @@ QCoro::Task<bool> shown(std::shared_ptr<NotificationService> notifications, Desk
 // Waits for the notification no longer than the round has left: a hung notification server must
 // not keep the round, and its writes, going past the deadline.
 QCoro::Task<> show(Round& round, DesktopNotification n) {
-    co_await awaitWithin(round.clock, round.timeLeft(), shown(round.notifications, std::move(n)));
+    co_await awaitWithin(round.clock, round.timeLeft(), shown(round.notifications, std::move(n)),
+                         round.stop);
 }
 
 QCoro::Task<> checkService(Round& round, ServiceConfig config) {
@@ -133,9 +135,14 @@ QCoro::Task<> checkService(Round& round, ServiceConfig config) {
 
     std::optional<ServiceEvaluation> evaluation;
     bool failed = false;
+    if (round.stop && round.stop->stopped()) {
+        ++round.summary.late; // asked to end: no new probe
+        co_return;
+    }
     try {
-        evaluation = co_await awaitWithin(round.clock, round.timeLeft(),
-                                          round.monitor.evaluateService(config, round.settings));
+        evaluation =
+            co_await awaitWithin(round.clock, round.timeLeft(),
+                                 round.monitor.evaluateService(config, round.settings), round.stop);
         if (!evaluation) {
             // Too late: the service stays exactly as stored.
             ++round.summary.late;
@@ -239,7 +246,9 @@ QString BackgroundRoundSummary::text() const {
     if (unchanged)
         parts << QStringLiteral("%1 could not be evaluated").arg(unchanged);
     if (late)
-        parts << QStringLiteral("%1 not finished before the deadline").arg(late);
+        parts << (stopped ? QStringLiteral("%1 not finished before the stop")
+                          : QStringLiteral("%1 not finished before the deadline"))
+                     .arg(late);
     if (unreadable)
         parts << QStringLiteral("%1 stored %2 set aside as unreadable")
                      .arg(unreadable)
@@ -255,9 +264,11 @@ QString BackgroundRoundSummary::text() const {
 QCoro::Task<BackgroundRoundSummary> checkRound(Storage& storage, Clock& clock,
                                                ConnectivityMonitor& monitor, qint64 deadlineMs,
                                                QString systemLocaleName,
-                                               std::shared_ptr<NotificationService> notifications) {
+                                               std::shared_ptr<NotificationService> notifications,
+                                               EarlyStop* stop) {
     Round round(storage, clock, monitor, deadlineMs);
     round.notifications = std::move(notifications);
+    round.stop = stop;
     // As tolerant as the window: a broken key or record is set aside, never the whole round.
     const qint64 loadedMs = clock.nowMs();
     LoadReport report;
@@ -280,8 +291,8 @@ QCoro::Task<BackgroundRoundSummary> checkRound(Storage& storage, Clock& clock,
     if (watchInternet) {
         if (!round.bestVerdict) {
             try {
-                round.noteVerdict(
-                    co_await awaitWithin(clock, round.timeLeft(), monitor.verdict(round.settings)));
+                round.noteVerdict(co_await awaitWithin(
+                    clock, round.timeLeft(), monitor.verdict(round.settings), round.stop));
             } catch (...) {
                 // A failed verdict is no verdict.
             }
@@ -303,13 +314,15 @@ QCoro::Task<BackgroundRoundSummary> checkRound(Storage& storage, Clock& clock,
     }
     if (round.dirty)
         round.save();
+    round.summary.stopped = stop && stop->stopped();
     co_return round.summary;
 }
 
 QCoro::Task<BackgroundRoundResult>
 runBackgroundCheckRound(std::shared_ptr<KeyValueStore> store, std::shared_ptr<Clock> clock,
                         std::shared_ptr<PortChecker> checker, QString systemLocaleName,
-                        std::shared_ptr<NotificationService> notifications) {
+                        std::shared_ptr<NotificationService> notifications,
+                        std::shared_ptr<EarlyStop> stop) {
     Storage storage(store);
     BackgroundRoundResult result;
     try {
@@ -328,7 +341,7 @@ runBackgroundCheckRound(std::shared_ptr<KeyValueStore> store, std::shared_ptr<Cl
         const qint64 deadlineMs = steadyMs(*clock) + kBackgroundRoundDeadlineMs;
         try {
             summary = co_await checkRound(storage, *clock, monitor, deadlineMs, systemLocaleName,
-                                          notifications);
+                                          notifications, stop.get());
         } catch (...) {
             failure = std::current_exception();
         }
@@ -347,7 +360,9 @@ runBackgroundCheckRound(std::shared_ptr<KeyValueStore> store, std::shared_ptr<Cl
         result.message = QStringLiteral("Background round could not clear its mark: ") + clearError;
     } else {
         result.success = true;
-        result.message = QStringLiteral("Background round: ") + summary.text();
+        result.message = (summary.stopped ? QStringLiteral("Background round stopped early: ")
+                                          : QStringLiteral("Background round: ")) +
+                         summary.text();
     }
     if (failure && !clearError.isEmpty())
         result.message +=

@@ -21,6 +21,7 @@ public:
     QString errorOutput() { return QString::fromUtf8(process_.readAllStandardError()); }
     int exitCode() const { return process_.exitCode(); }
     bool exited() const { return process_.state() == QProcess::NotRunning; }
+    qint64 processId() const { return process_.processId(); }
 
 private:
     void collect();
