@@ -3,6 +3,7 @@
 #include "centered_layout.h"
 #include "engine/monitor_engine.h"
 #include "history/incidents_page.h"
+#include "history/logs_page.h"
 #include "l10n/app_localizations.h"
 #include "material_icons.h"
 #include "placeholder_page.h"
@@ -60,6 +61,7 @@ HomeShell::HomeShell(const ScreenContext& context, QWidget* parent)
     }
     setPage(0, new ServicesPage(context, stack_));
     setPage(1, new IncidentsPage(context, stack_));
+    setPage(2, new LogsPage(context, stack_));
     for (NavigationView* navigation : {rail_, bottomBar_}) {
         navigation->setDestinations(destinations_);
         connect(navigation, &NavigationView::destinationSelected, this,

@@ -8,6 +8,7 @@
 #include "export/csv_export.h"
 #include "history_icons.h"
 #include "history_list_view.h"
+#include "history_page_style.h"
 #include "history_tab_bar.h"
 #include "icon_button.h"
 #include "incident_list_model.h"
@@ -26,14 +27,6 @@
 
 namespace {
 
-// Surfaces of the page that the application's style sheet does not name.
-const QString kPageStyle = QStringLiteral(R"(
-QLabel#EmptyMessage { color: palette(placeholder-text); font-size: 15px; }
-QToolButton#IconButton, QToolButton#CsvExportButton { border: none; border-radius: 20px; }
-QToolButton#IconButton:hover, QToolButton#CsvExportButton:hover,
-QToolButton#IconButton:focus, QToolButton#CsvExportButton:focus { background: palette(alternate-base); }
-)");
-
 constexpr int kListMaxWidth = 880;
 constexpr int kOngoingRepaintMs = 1000;
 
@@ -45,7 +38,7 @@ IncidentsPage::IncidentsPage(const ScreenContext& context, QWidget* parent)
       tabBar_(new HistoryTabBar(this)), tabs_(new QStackedWidget(this)),
       ongoingTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("IncidentsPage"));
-    setStyleSheet(kPageStyle);
+    setStyleSheet(historyPageStyle());
     MaterialIcons::ensureLoaded();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
