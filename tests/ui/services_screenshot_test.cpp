@@ -92,3 +92,23 @@ TEST(ServicesScreenshots, SortedList) {
         engine.updateSettings(settings);
     });
 }
+
+TEST(ServicesScreenshots, GridInThreeSizes) {
+    const std::pair<const char*, ServiceIconSize> sizes[] = {
+        {"grid-small", ServiceIconSize::small},
+        {"grid-medium", ServiceIconSize::medium},
+        {"grid-large", ServiceIconSize::large}};
+    for (const auto& [name, size] : sizes) {
+        render(name, true, "en", [size](MonitorEngine& engine) {
+            AppSettings settings = engine.settings();
+            settings.serviceViewMode = ServiceViewMode::grid;
+            settings.serviceIconSize = size;
+            engine.updateSettings(settings);
+        });
+    }
+    render("grid-medium", true, "de", [](MonitorEngine& engine) {
+        AppSettings settings = engine.settings();
+        settings.serviceViewMode = ServiceViewMode::grid;
+        engine.updateSettings(settings);
+    });
+}

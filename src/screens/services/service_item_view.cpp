@@ -72,9 +72,11 @@ void ServiceItemView::refreshReorderEnabled() {
 
 void ServiceItemView::setBottomPadding(int padding) {
     bottomPadding_ = padding;
-    QMargins margins = viewportMargins();
-    margins.setBottom(padding);
-    setViewportMargins(margins);
+    applyMargins();
+}
+
+void ServiceItemView::applyMargins() {
+    setViewportMargins(0, 0, 0, bottomPadding_);
 }
 
 void ServiceItemView::setTargetRow(int row) {

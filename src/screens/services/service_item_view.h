@@ -37,6 +37,7 @@ public:
     void autoScrollTick();
     // Room below the last item (for the floating add button).
     void setBottomPadding(int padding);
+    int bottomPadding() const { return bottomPadding_; }
     // Opens the context menu of the current item (also the menu key and Shift+F10).
     void showItemMenu(const QPoint& viewportPos);
 
@@ -53,6 +54,8 @@ protected:
     virtual void dropAt(const QPoint& pos) = 0;
     virtual void paintDropFeedback(QPainter& painter) = 0;
     virtual bool canReorder() const; // beyond manual order
+    // Puts the padding around the items (the bottom padding included) into the view's margins.
+    virtual void applyMargins();
     void refreshReorderEnabled();
     QPoint dragPointer() const { return pointer_; }
     void setTargetRow(int row);

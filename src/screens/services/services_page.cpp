@@ -6,6 +6,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/lookup_app_localizations.h"
 #include "material_icons.h"
+#include "service_grid_view.h"
 #include "service_list_model.h"
 #include "service_list_view.h"
 #include "services_empty_state.h"
@@ -31,7 +32,8 @@ ServicesPage::ServicesPage(const ScreenContext& context, QWidget* parent)
       texts_(lookupAppLocalizationsOrEnglish(QStringLiteral("en"))),
       model_(new ServiceListModel(context.engine, this)), toolbar_(new ServicesToolbar(this)),
       body_(new QStackedWidget(this)), empty_(new ServicesEmptyState(body_)),
-      list_(new ServiceListView(context.engine, model_, body_)), fab_(new QToolButton(this)) {
+      list_(new ServiceListView(context.engine, model_, body_)),
+      grid_(new ServiceGridView(context.engine, model_, body_)), fab_(new QToolButton(this)) {
     setObjectName(QStringLiteral("ServicesPage"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -40,6 +42,7 @@ ServicesPage::ServicesPage(const ScreenContext& context, QWidget* parent)
     layout->addWidget(body_, 1);
     body_->addWidget(empty_);
     body_->addWidget(list_);
+    body_->addWidget(grid_);
 
     fab_->setObjectName(QStringLiteral("FloatingAddButton"));
     fab_->setFixedSize(kFabSize, kFabSize);
@@ -73,12 +76,15 @@ ServicesPage::ServicesPage(const ScreenContext& context, QWidget* parent)
     connect(toolbar_, &ServicesToolbar::addRequested, this, addService);
     connect(empty_, &ServicesEmptyState::addRequested, this, addService);
     connect(fab_, &QToolButton::clicked, this, addService);
-    connect(list_, &ServiceItemView::openRequested, this, [this](const QString&, int position) {
-        const QList<ServiceConfig>& services = context_.engine.services();
-        if (position >= 0 && position < services.size()) {
-            openEditor(services[position]);
-        }
-    });
+    for (ServiceItemView* view :
+         {static_cast<ServiceItemView*>(list_), static_cast<ServiceItemView*>(grid_)}) {
+        connect(view, &ServiceItemView::openRequested, this, [this](const QString&, int position) {
+            const QList<ServiceConfig>& services = context_.engine.services();
+            if (position >= 0 && position < services.size()) {
+                openEditor(services[position]);
+            }
+        });
+    }
     restyle();
     applyTexts(*texts_, language_);
 }
@@ -94,6 +100,7 @@ void ServicesPage::applyTexts(const AppLocalizations& texts, const QString& lang
     fab_->setToolTip(texts_->addService());
     fab_->setAccessibleName(texts_->addService());
     list_->setAccessibleName(texts_->navServices());
+    grid_->setAccessibleName(texts_->navServices());
     refresh();
 }
 
@@ -108,8 +115,15 @@ void ServicesPage::refresh() {
     toolbar_->setVisible(any);
     toolbar_->sync(settings, rail_);
     fab_->setVisible(any && !rail_);
-    list_->setBottomPadding(rail_ ? kBottomPaddingRail : kBottomPaddingFab);
-    body_->setCurrentWidget(any ? static_cast<QWidget*>(list_) : empty_);
+    const int bottom = rail_ ? kBottomPaddingRail : kBottomPaddingFab;
+    list_->setBottomPadding(bottom);
+    grid_->setBottomPadding(bottom);
+    grid_->setTileSize(settings.serviceIconSize);
+    QWidget* view = list_;
+    if (settings.serviceViewMode == ServiceViewMode::grid) {
+        view = grid_;
+    }
+    body_->setCurrentWidget(any ? view : empty_);
     placeFloatingButton();
 }
 

@@ -12,6 +12,8 @@ class AppLocalizations;
 class QStackedWidget;
 class QToolButton;
 class ServiceListModel;
+class ServiceGridView;
+class ServiceItemView;
 class ServiceListView;
 class ServicesEmptyState;
 class ServicesToolbar;
@@ -34,6 +36,7 @@ public:
     ServiceListModel* model() const { return model_; }
     ServicesToolbar* toolbar() const { return toolbar_; }
     ServiceListView* listView() const { return list_; }
+    ServiceGridView* gridView() const { return grid_; }
     ServicesEmptyState* emptyState() const { return empty_; }
     QToolButton* floatingAddButton() const { return fab_; }
     // The view on show: the empty state, the list or the grid.
@@ -63,6 +66,7 @@ private:
     QStackedWidget* body_;
     ServicesEmptyState* empty_;
     ServiceListView* list_;
+    ServiceGridView* grid_;
     QToolButton* fab_;
     bool rail_ = false;
     bool restyling_ = false;
