@@ -54,6 +54,8 @@ if(NOT APPLE)
     set(process_dir ${CMAKE_CURRENT_SOURCE_DIR}/background/processes)
     add_library(vigilo_command_line_for_tests STATIC
         ${PROJECT_SOURCE_DIR}/src/app/command_line.cpp ${PROJECT_SOURCE_DIR}/src/app/command_line.h
+        ${PROJECT_SOURCE_DIR}/src/app/command_line_options.cpp
+        ${PROJECT_SOURCE_DIR}/src/app/command_line_view.cpp
         ${PROJECT_SOURCE_DIR}/src/app/quit_signal_handler.cpp
         ${PROJECT_SOURCE_DIR}/src/app/quit_signal_handler.h)
     target_include_directories(vigilo_command_line_for_tests PUBLIC ${PROJECT_SOURCE_DIR}/src/app)

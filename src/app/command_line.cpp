@@ -1,5 +1,8 @@
 #include "command_line.h"
 
+#include "command_line_options.h"
+#include "command_line_view.h"
+
 #include "background/background_round.h"
 #include "background/deadline_race.h"
 #include "clock/clock.h"
@@ -12,55 +15,14 @@
 #include <QCoreApplication>
 #include <QLockFile>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <qcoro/qcorotask.h>
-#include <string>
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: vigilo [--background-round | --help | --version]\n"
-    "Watches the availability of TCP services and reports outages.\n"
-    "\n"
-    "Options:\n"
-    "  --background-round  Check every enabled service once without a window, record\n"
-    "                      outages in the event log, show the usual notifications and\n"
-    "                      exit. Meant for a systemd user timer or cron, so services are\n"
-    "                      watched while the desktop program is not running. Exits with\n"
-    "                      status 0 on success and 1 on failure.\n"
-    "  -h, --help          Show this help and exit.\n"
-    "      --version       Show the version and exit.\n"
-    "\n"
-    "Without options the desktop program starts.\n";
-
-// Options that QGuiApplication understands; the ones in the second list take a value.
-bool isQtFlag(const char* arg) {
-    for (const char* flag : {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync"}) {
-        if (std::strcmp(arg, flag) == 0)
-            return true;
-    }
-    return false;
-}
-
-bool isQtOptionWithValue(const char* arg) {
-    for (const char* option :
-         {"-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
-          "-qwindowicon", "-qwindowtitle", "-session", "-style", "-stylesheet", "-display",
-          "-geometry", "-title", "-name", "-qmljsdebugger"}) {
-        if (std::strcmp(arg, option) == 0)
-            return true;
-        // Also the "-option=value" form.
-        const size_t n = std::strlen(option);
-        if (std::strncmp(arg, option, n) == 0 && arg[n] == '=')
-            return true;
-    }
-    return false;
-}
-
-int usageError(const std::string& message) {
+int usageError(const QString& message) {
     std::fprintf(stderr, "vigilo: %s\nTry 'vigilo --help' for more information.\n",
-                 message.c_str());
+                 message.toLocal8Bit().constData());
     return kExitUsage;
 }
 
@@ -134,43 +96,39 @@ std::optional<int> handleCommandLine(int argc, char** argv) {
 
 std::optional<int> handleCommandLine(int argc, char** argv,
                                      const BackgroundRoundCustomizer& customize) {
-    bool help = false;
-    bool version = false;
-    bool round = false;
-    for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
-            help = true;
-        } else if (std::strcmp(arg, "--version") == 0) {
-            version = true;
-        } else if (std::strcmp(arg, "--background-round") == 0) {
-            round = true;
-        } else if (isQtFlag(arg)) {
-            continue;
-        } else if (isQtOptionWithValue(arg)) {
-            if (!std::strchr(arg, '=')) {
-                if (i + 1 >= argc)
-                    return usageError(std::string("option '") + arg + "' needs a value");
-                ++i;
-            }
-        } else if (arg[0] == '-' && arg[1] != '\0') {
-            return usageError(std::string("unknown option '") + arg + "'");
-        } else {
-            return usageError(std::string("unexpected argument '") + arg + "'");
-        }
-    }
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLineRequest request = parseCommandLine(arguments);
+    if (!request.error.isEmpty())
+        return usageError(request.error);
 
-    if (help) {
-        std::fputs(kUsage, stdout);
+    switch (request.action) {
+    case CommandLineRequest::Action::desktop:
+        return std::nullopt;
+    case CommandLineRequest::Action::help:
+        std::fputs(commandLineUsage().toLocal8Bit().constData(), stdout);
         std::fflush(stdout);
         return kExitOk;
-    }
-    if (version) {
+    case CommandLineRequest::Action::version:
         std::printf("vigilo %s\n", VIGILO_VERSION);
         std::fflush(stdout);
         return kExitOk;
-    }
-    if (round)
+    case CommandLineRequest::Action::backgroundRound:
         return backgroundCallbackDispatcher(argc, argv, customize);
+    case CommandLineRequest::Action::list:
+    case CommandLineRequest::Action::exportCsv: {
+        // Only QtCore: no display is needed, and none is touched.
+        std::unique_ptr<QCoreApplication> ownApp;
+        if (!QCoreApplication::instance())
+            ownApp = std::make_unique<QCoreApplication>(argc, argv);
+        const QString storePath = SqliteKeyValueStore::defaultPath();
+        const int status = request.action == CommandLineRequest::Action::list
+                               ? printServiceList(storePath, request.json, stdout, stderr)
+                               : printCsvExport(storePath, request.exportKind, stdout, stderr);
+        std::fflush(stdout);
+        return status;
+    }
+    }
     return std::nullopt;
 }

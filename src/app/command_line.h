@@ -9,12 +9,15 @@ class KeyValueStore;
 class NotificationBackend;
 class PortChecker;
 
-// The program's command line, handled in main() before any QGuiApplication exists:
+// The program's command line (parsed in command_line_options.h), handled in main() before any
+// QGuiApplication exists:
 //
-//   vigilo                     starts the desktop program (handleCommandLine returns nullopt)
-//   vigilo --background-round  one background check round without any window, then exit
-//   vigilo --help | -h         usage on stdout, exit 0
-//   vigilo --version           "vigilo <version>" on stdout, exit 0
+//   vigilo                          starts the desktop program (handleCommandLine returns nullopt)
+//   vigilo --background-round       one background check round without any window, then exit
+//   vigilo --list [--json]          the services and their status, read-only, no display needed
+//   vigilo --export incidents|logs  the CSV of the incidents or the event log on stdout
+//   vigilo --help | -h              usage on stdout, exit 0
+//   vigilo --version                "vigilo <version>" on stdout, exit 0
 //
 // Anything else is an error: one message on stderr and exit status 2. Qt's own single-dash
 // options for the desktop program (-platform, -style, -display, ...) are left to QApplication.

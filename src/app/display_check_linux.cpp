@@ -67,7 +67,8 @@ std::optional<int> refuseWithoutGraphicalSession() {
         return std::nullopt;
     }
     std::fputs("vigilo: Vigilo needs a graphical session (no display found); without one, "
-               "'vigilo --background-round' checks the services once (see 'vigilo --help')\n",
+               "'vigilo --list' shows the services and 'vigilo --background-round' checks them "
+               "once (see 'vigilo --help')\n",
                stderr);
     return 1;
 }

@@ -406,6 +406,7 @@ TEST_F(DesktopProgramTest, WithoutADisplaySaysSoInOneLineAndFails) {
         EXPECT_EQ(error.count('\n'), 0) << error.toStdString();
         EXPECT_TRUE(error.contains("graphical session")) << error.toStdString();
         EXPECT_TRUE(error.contains("--background-round")) << error.toStdString();
+        EXPECT_TRUE(error.contains("--list")) << error.toStdString();
     }
 }
 

@@ -60,7 +60,14 @@ TEST_F(CommandLineTest, UnknownOptionsAndArgumentsAreClearErrors) {
         {{"-x"}, "vigilo: unknown option '-x'"},
         {{"--background-round", "--verbose"}, "vigilo: unknown option '--verbose'"},
         {{"services.json"}, "vigilo: unexpected argument 'services.json'"},
-        {{"-platform"}, "vigilo: option '-platform' needs a value"},
+        {{"-platform"}, "vigilo: missing value after '-platform'"},
+        {{"--export"}, "vigilo: missing value after '--export'"},
+        {{"--export", "csv"}, "vigilo: --export takes 'incidents' or 'logs', not 'csv'"},
+        {{"--json"}, "vigilo: --json goes with --list"},
+        // What the user typed stays on the error's one line.
+        {{"--a\nb"}, "vigilo: unknown option '--a\\nb'"},
+        {{"--list", "--export", "logs"},
+         "vigilo: --background-round, --list and --export go alone"},
     };
     for (const Case& c : cases) {
         const ProgramRun r = run(c.args);
