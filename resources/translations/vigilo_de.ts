@@ -903,5 +903,10 @@ Um eine neue Funktion vorzuschlagen oder Fehler bzw. Probleme zu melden, schreib
             <numerusform>%1 und %n weitere</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Back</source>
+        <comment>backAction</comment>
+        <translation>Zurück</translation>
+    </message>
 </context>
 </TS>

@@ -903,5 +903,10 @@ Para solicitar una nueva funcionalidad o informar de errores o problemas, escrib
             <numerusform>%1 y %n más</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Back</source>
+        <comment>backAction</comment>
+        <translation>Atrás</translation>
+    </message>
 </context>
 </TS>

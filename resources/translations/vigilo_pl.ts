@@ -906,5 +906,10 @@ W sprawie nowej funkcjonalności, błędów lub problemów napisz na adres: %1</
             <numerusform>%1 i jeszcze %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Back</source>
+        <comment>backAction</comment>
+        <translation>Wstecz</translation>
+    </message>
 </context>
 </TS>

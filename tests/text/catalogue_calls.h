@@ -113,6 +113,7 @@ inline std::vector<CatalogueCall> catalogueCalls() {
     plain("noServicesText", &AppLocalizations::noServicesText);
     plain("editService", &AppLocalizations::editService);
     plain("deleteAction", &AppLocalizations::deleteAction);
+    plain("backAction", &AppLocalizations::backAction);
     plain("sectionConnection", &AppLocalizations::sectionConnection);
     plain("nameOptionalLabel", &AppLocalizations::nameOptionalLabel);
     plain("hostLabel", &AppLocalizations::hostLabel);

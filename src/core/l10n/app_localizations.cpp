@@ -765,3 +765,6 @@ QString AppLocalizations::privacyUpdateCheckPoint(const QString& website) const 
                     "privacyUpdateCheckPoint"),
                 website);
 }
+QString AppLocalizations::backAction() const {
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Back", "backAction"));
+}

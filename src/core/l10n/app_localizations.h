@@ -228,6 +228,10 @@ public:
     QString privacyPolicyText() const;
     QString privacyUpdateCheckPoint(const QString& website) const;
 
+    // --- Screens pushed over the shell ------------------------------------------------------
+    // The title bar's arrow that leaves the screen ("Back").
+    QString backAction() const;
+
 private:
     // A source text and the name of its entry, which tells apart equal English texts with
     // different translations. Made by QT_TRANSLATE_NOOP3, so lupdate finds every text.

@@ -26,7 +26,7 @@ DeleteServiceDialog::DeleteServiceDialog(const AppLocalizations& texts, const QS
     message_->setText(texts.deleteServiceConfirm(displayName));
     message_->setWordWrap(true);
     message_->setTextFormat(Qt::PlainText);
-    message_->setMinimumWidth(280);
+    message_->setMinimumWidth(340);
     layout->addWidget(message_);
 
     auto* buttons = new QHBoxLayout();

@@ -2,46 +2,19 @@
 
 #include "active_theme.h"
 #include "material_icons.h"
-#include <QAccessibleWidget>
+#include "service_edit/role_labels.h"
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
-
-class HeadingAccessible : public QAccessibleWidget {
-public:
-    explicit HeadingAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Heading) {}
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name)
-            return static_cast<const QLabel*>(widget())->text();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-QAccessibleInterface* headingAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("SectionHeading") && object && object->isWidgetType())
-        return new HeadingAccessible(static_cast<QWidget*>(object));
-    return nullptr;
-}
-
 constexpr int kIconSize = 22;
-
 } // namespace
 
-SectionHeading::SectionHeading(QWidget* parent) : QLabel(parent) {
-    static const bool installed = [] {
-        QAccessible::installFactory(headingAccessible);
-        return true;
-    }();
-    (void)installed;
-    setObjectName(QStringLiteral("ListTitle"));
-}
-
 SectionCard::SectionCard(char32_t icon, QWidget* parent)
-    : QFrame(parent), icon_(icon), iconLabel_(new QLabel(this)),
-      heading_(new SectionHeading(this)) {
+    : QFrame(parent), icon_(icon), iconLabel_(new QLabel(this)), heading_(new HeadingLabel(this)) {
     setObjectName(QStringLiteral("Card"));
+    heading_->setObjectName(QStringLiteral("ListTitle"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 16, 20, 20);
     layout->setSpacing(12);

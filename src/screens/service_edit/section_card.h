@@ -1,16 +1,10 @@
 #pragma once
 
 #include <QFrame>
-#include <QLabel>
 
+class HeadingLabel;
+class QLabel;
 class QVBoxLayout;
-
-// A heading that assistive technology reads as a heading (role Heading, named by its text).
-class SectionHeading : public QLabel {
-    Q_OBJECT
-public:
-    explicit SectionHeading(QWidget* parent = nullptr);
-};
 
 // A card of a form: an icon in the primary colour and the section's title as its heading, the
 // section's content below.
@@ -30,6 +24,6 @@ private:
 
     char32_t icon_;
     QLabel* iconLabel_;
-    SectionHeading* heading_;
+    HeadingLabel* heading_;
     QVBoxLayout* body_;
 };

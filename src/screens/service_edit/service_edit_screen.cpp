@@ -11,6 +11,7 @@
 #include "service_edit/digits_only_validator.h"
 #include "service_edit/form_field.h"
 #include "service_edit/host_port_row.h"
+#include "service_edit/role_labels.h"
 #include "service_edit/section_card.h"
 #include "service_edit/service_form_rules.h"
 #include "service_edit/switch_row.h"
@@ -53,7 +54,11 @@ constexpr int kScrollDurationMs = 200;
 constexpr int kIconPx = 18;
 
 QString css(const QColor& color) {
-    return color.name(QColor::HexArgb);
+    return QStringLiteral("rgba(%1,%2,%3,%4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alpha());
 }
 
 // A small ring with a gap, turned by angle degrees: the progress indicator of the save button.
@@ -94,11 +99,10 @@ ServiceEditScreen::ServiceEditScreen(const ScreenContext& context, const QString
     applyColors();
     updateAlertControls();
 
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this,
-                                 &ServiceEditScreen::goBack, Qt::WidgetWithChildrenShortcut);
-    escape->setObjectName(QStringLiteral("BackShortcut"));
-    new QShortcut(QKeySequence::Back, this, this, &ServiceEditScreen::goBack,
-                  Qt::WidgetWithChildrenShortcut);
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Back)})
+        backShortcuts_.append(new QShortcut(keys, this, this, &ServiceEditScreen::goBack,
+                                            Qt::WidgetWithChildrenShortcut));
     new QShortcut(QKeySequence::Save, this, this, &ServiceEditScreen::save,
                   Qt::WidgetWithChildrenShortcut);
     setFocusProxy(name_->edit());
@@ -145,6 +149,7 @@ void ServiceEditScreen::buildForm() {
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     form_ = new QWidget(scroll_);
     auto* column = new QVBoxLayout(form_);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
 
     connection_ = new SectionCard(Icons::dns, form_);
@@ -222,10 +227,8 @@ void ServiceEditScreen::buildBottomBar() {
     auto* content = new QWidget(bottomBar_);
     auto* rows = new QVBoxLayout(content);
     rows->setSpacing(8);
-    error_ = new QLabel(content);
+    error_ = new AlertLabel(content);
     error_->setObjectName(QStringLiteral("SaveError"));
-    error_->setWordWrap(true);
-    error_->setVisible(false);
     rows->addWidget(error_);
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(8);
@@ -277,13 +280,10 @@ void ServiceEditScreen::connectFlow() {
     });
     connect(repeatInterval_->edit(), &QLineEdit::returnPressed, this, &ServiceEditScreen::save);
 
-    // A field validates itself from its first change by the user on.
+    // A field validates itself on every change the user makes.
     for (FormField* field : {host_, port_, interval_, repeatInterval_}) {
-        connect(field->edit(), &QLineEdit::textEdited, this, [this, field] {
-            if (!touched_.contains(field))
-                touched_.append(field);
-            validateShown(field);
-        });
+        connect(field->edit(), &QLineEdit::textEdited, this,
+                [this, field] { validateShown(field); });
     }
     connect(repeatInterval_->edit(), &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!repeatIntervalShown())
@@ -313,6 +313,8 @@ void ServiceEditScreen::fillFrom(const ServiceConfig& config) {
 void ServiceEditScreen::applyTexts() {
     const AppLocalizations& t = *texts_;
     title_->setText(isEditing() ? t.editService() : t.addService());
+    back_->setToolTip(t.backAction());
+    back_->setAccessibleName(t.backAction());
     delete_->setToolTip(t.deleteAction());
     delete_->setAccessibleName(t.deleteAction());
     connection_->setTitle(t.sectionConnection());
@@ -337,20 +339,29 @@ void ServiceEditScreen::applyTexts() {
 
 void ServiceEditScreen::applyColors() {
     const ColorScheme& s = activeColorScheme();
+    QColor disabled = s.onSurface;
+    disabled.setAlphaF(0.38);
+    QColor disabledBorder = s.onSurface;
+    disabledBorder.setAlphaF(0.12);
     // On the child that holds everything, so that setting it never re-enters this screen.
     const QString sheet =
-        QStringLiteral("QLabel#FieldNote { color: %1; font-size: 12px; }"
-                       "QLabel#FieldError { color: %2; font-size: 12px; }"
-                       "QLabel#FieldLabel { color: %1; }"
-                       "QLabel#SaveError { color: %2; }"
-                       "QLineEdit[invalid=\"true\"] { border: 2px solid %2; }"
-                       "QToolButton { border: none; border-radius: 20px; background: transparent; }"
-                       "QToolButton:hover { background: %3; }"
-                       "QToolButton:focus { background: %3; border: 2px solid %4; }"
-                       "QWidget#BottomBar { background: %5; }")
+        QStringLiteral(
+            "QLabel#FieldNote { color: %1; font-size: 12px; }"
+            "QLabel#FieldError { color: %2; font-size: 12px; }"
+            "QLabel#FieldLabel { color: %1; }"
+            "QLabel#SaveError { color: %2; }"
+            "QLineEdit[invalid=\"true\"] { border: 2px solid %2; }"
+            "QToolButton { border: none; border-radius: 20px; background: transparent; }"
+            "QToolButton:hover { background: %3; }"
+            "QToolButton:focus { background: %3; border: 2px solid %4; }"
+            "QWidget#BottomBar { background: %5; }"
+            "QLabel:disabled, QLineEdit:disabled, QLabel#FieldLabel:disabled,"
+            " QLabel#FieldNote:disabled { color: %6; }"
+            "QLineEdit:disabled { border-color: %7; }"
+            "QPushButton[flat=\"true\"]:disabled { color: %6; background: transparent; }")
             .arg(css(s.onSurfaceVariant), css(s.error),
                  css(QColor(s.onSurface.red(), s.onSurface.green(), s.onSurface.blue(), 20)),
-                 css(s.primary), css(s.surface));
+                 css(s.primary), css(s.surface), css(disabled), css(disabledBorder));
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         child->setStyleSheet(sheet);
     back_->setIcon(MaterialIcons::icon(Icons::arrowBack, s.onSurface, 22));
@@ -379,10 +390,8 @@ void ServiceEditScreen::updateAlertControls() {
     repeatAlarm_->setEnabled(notify && !busy_);
     const bool shown = repeatIntervalShown();
     if (shown && repeatInterval_->isHidden()) {
-        // Shown again: it holds the last valid value, and no stale message.
-        repeatInterval_->edit()->setText(QString::number(lastValidRepeatInterval_));
+        // Shown again with the text it held, and without a message until it is changed.
         repeatInterval_->setError({});
-        touched_.removeAll(repeatInterval_);
     }
     repeatInterval_->setVisible(shown);
 }
@@ -405,8 +414,6 @@ bool ServiceEditScreen::validateAll() {
         fields.append(repeatInterval_);
     bool valid = true;
     for (FormField* field : fields) {
-        if (!touched_.contains(field))
-            touched_.append(field);
         validateShown(field);
         valid = valid && field->error().isEmpty();
     }
@@ -551,10 +558,13 @@ void ServiceEditScreen::setBusy(bool busy, bool saving) {
     delete_->setEnabled(!busy);
     cancel_->setEnabled(!busy);
     save_->setEnabled(!busy);
+    for (QShortcut* shortcut : std::as_const(backShortcuts_))
+        shortcut->setEnabled(!busy);
     updateAlertControls();
     save_->setText(saving ? texts_->saving() : texts_->save());
     save_->setAccessibleName(save_->text());
     if (saving) {
+        save_->setIcon(spinnerIcon(activeColorScheme().onSurface, 0, devicePixelRatioF()));
         spinner_->start();
     } else {
         spinner_->stop();
@@ -563,16 +573,10 @@ void ServiceEditScreen::setBusy(bool busy, bool saving) {
 }
 
 QString ServiceEditScreen::errorMessage() const {
-    return error_->isVisible() || !error_->text().isEmpty() ? error_->text() : QString();
+    return error_->text();
 }
 
 void ServiceEditScreen::setErrorMessage(const QString& message) {
-    error_->setText(message);
-    error_->setAccessibleName(message);
-    error_->setVisible(!message.isEmpty());
-    if (!message.isEmpty()) {
-        // Assistive technology reads it out as it appears.
-        QAccessibleEvent alert(error_, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
-    }
+    // Announced to assistive technology as it appears.
+    error_->setMessage(message);
 }

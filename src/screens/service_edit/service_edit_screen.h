@@ -8,12 +8,14 @@
 #include <memory>
 #include <optional>
 
+class AlertLabel;
 class AppLocalizations;
 class CenteredPage;
 class FormField;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShortcut;
 class QScrollArea;
 class QToolButton;
 class QVariantAnimation;
@@ -112,11 +114,11 @@ private:
     SwitchRow* sound_ = nullptr;
     SwitchRow* repeatAlarm_ = nullptr;
     QWidget* bottomBar_ = nullptr;
-    QLabel* error_ = nullptr;
+    AlertLabel* error_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPushButton* save_ = nullptr;
     QVariantAnimation* spinner_ = nullptr;
+    // Off while busy, so that Escape reaches the delete confirmation.
+    QList<QShortcut*> backShortcuts_;
     QPointer<DeleteServiceDialog> deleteDialog_;
-    // Fields the user has changed: they validate on every change from then on.
-    QList<FormField*> touched_;
 };
