@@ -2,6 +2,7 @@
 
 #include "engine/monitor_engine.h"
 #include "foreground_keep_alive.h"
+#include "history/desktop_file_save_dialog.h"
 #include "home_shell.h"
 #include "l10n/app_localizations.h"
 #include "l10n/locale_resolution.h"
@@ -24,8 +25,9 @@ VigiloApp::VigiloApp(MonitorEngine& engine, QMainWindow& window, SystemTrayServi
     : QObject(&window), engine_(engine), window_(&window), tray_(tray), appearance_(appearance),
       keepAlive_(keepAlive ? std::move(keepAlive) : std::make_shared<ForegroundKeepAlive>()),
       navigator_(new ScreenNavigator(&window)),
+      fileSaveDialog_(std::make_unique<DesktopFileSaveDialog>(&window)),
       context_(std::make_unique<ScreenContext>(
-          ScreenContext{engine, *navigator_, launchAtLogin, nullptr})),
+          ScreenContext{engine, *navigator_, launchAtLogin, fileSaveDialog_.get()})),
       shell_(new HomeShell(*context_, navigator_)) {
     window.setWindowTitle(QStringLiteral("Vigilo"));
     navigator_->addWidget(shell_);

@@ -12,6 +12,7 @@
 #include <qcoro/qcorotask.h>
 
 class AppLocalizations;
+class DesktopFileSaveDialog;
 class ForegroundKeepAlive;
 class HomeShell;
 class LaunchAtLogin;
@@ -74,6 +75,7 @@ private:
     QPointer<SystemAppearance> appearance_;
     std::shared_ptr<ForegroundKeepAlive> keepAlive_;
     ScreenNavigator* navigator_;
+    std::unique_ptr<DesktopFileSaveDialog> fileSaveDialog_;
     std::unique_ptr<ScreenContext> context_;
     HomeShell* shell_;
     std::unique_ptr<AppLocalizations> texts_;
