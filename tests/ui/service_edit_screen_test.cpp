@@ -474,7 +474,7 @@ TEST_F(ServiceEditTest, HostAndPortStandSideBySideFrom440) {
     for (const int width : {439, 440, 600, 300}) {
         row->resize(width, row->height());
         row->layout()->activate();
-        const bool wide = width >= HostPortRow::kSideBySideMinWidth;
+        const bool wide = width >= HostPortRow::kSideBySideMinWidth && row->textScale() <= 1;
         EXPECT_EQ(row->sideBySide(), wide) << width;
         const QRect host = formField("service-host")->geometry();
         const QRect port = formField("service-port")->geometry();
@@ -489,6 +489,13 @@ TEST_F(ServiceEditTest, HostAndPortStandSideBySideFrom440) {
             EXPECT_GT(port.top(), host.bottom()) << width;
         }
     }
+}
+
+TEST(HostPortRow, LargeTextStacksTheFields) {
+    EXPECT_TRUE(HostPortRow::fitsSideBySide(440, 1));
+    EXPECT_FALSE(HostPortRow::fitsSideBySide(439, 1));
+    EXPECT_TRUE(HostPortRow::fitsSideBySide(800, 19.0 / 14));
+    EXPECT_FALSE(HostPortRow::fitsSideBySide(800, 1.4));
 }
 
 TEST_F(ServiceEditTest, ControlsAreNamedForAssistiveTechnology) {

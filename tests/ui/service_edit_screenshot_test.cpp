@@ -32,7 +32,7 @@ const char* nameOf(Shot shot) {
 
 // Renders the edit screen into the build tree (screenshots/service-edit-<theme>-<width>-
 // <language>-<state>.png): adding, editing and with validation messages, light and dark, narrow
-// and wide, English and German; and once while saving.
+// and wide, English, German and Polish; once while saving; the delete confirmation.
 TEST(ServiceEditScreenshots, RenderEveryStateInBothThemesAndWidths) {
     const QString folder = QStringLiteral(VIGILO_SCREENSHOT_DIR);
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -46,7 +46,7 @@ TEST(ServiceEditScreenshots, RenderEveryStateInBothThemesAndWidths) {
     for (const bool dark : {false, true}) {
         applyTheme(*app, buildTheme(dark));
         for (const int width : {560, 1200}) {
-            for (const QString language : {"en", "de"}) {
+            for (const QString language : {"en", "de", "pl"}) {
                 for (const Shot shot : {Shot::adding, Shot::editing, Shot::invalid}) {
                     ScreenNavigator navigator;
                     ScreenContext context{*engine.engine, navigator};
@@ -116,5 +116,28 @@ TEST(ServiceEditScreenshots, RenderEveryStateInBothThemesAndWidths) {
             screen->deleteDialog()->reject();
         }
     }
+    applyTheme(*app, buildTheme(false));
+}
+
+// A screen that is open when the theme changes follows it: its own colours (the bottom bar, the
+// messages) come from the scheme in force.
+TEST(ServiceEditScreenshots, FollowsAThemeChangeWhileOpen) {
+    UiEngine engine;
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    applyTheme(*app, buildTheme(false));
+    ScreenNavigator navigator;
+    ScreenContext context{*engine.engine, navigator};
+    navigator.push(new QWidget());
+    navigator.push(new ServiceEditScreen(context, "en", std::nullopt));
+    navigator.resize(560, 700);
+    navigator.show();
+    QCoreApplication::processEvents();
+    const auto bottomBarColour = [&navigator] {
+        return navigator.grab().toImage().pixelColor(4, navigator.height() - 6);
+    };
+    EXPECT_GT(bottomBarColour().lightness(), 128);
+    applyTheme(*app, buildTheme(true));
+    QCoreApplication::processEvents();
+    EXPECT_LT(bottomBarColour().lightness(), 128);
     applyTheme(*app, buildTheme(false));
 }

@@ -14,9 +14,23 @@ HostPortRow::HostPortRow(FormField* host, FormField* port, QWidget* parent)
     arrange(true);
 }
 
+bool HostPortRow::fitsSideBySide(int width, double textScale) {
+    // A 14-point text may grow to 19 points at most.
+    return width >= kSideBySideMinWidth && 14 * textScale <= 19;
+}
+
+double HostPortRow::textScale() const {
+#ifdef Q_OS_MACOS
+    constexpr double standardDpi = 72;
+#else
+    constexpr double standardDpi = 96;
+#endif
+    return logicalDpiY() / standardDpi;
+}
+
 void HostPortRow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const bool wide = event->size().width() >= kSideBySideMinWidth;
+    const bool wide = fitsSideBySide(event->size().width(), textScale());
     if (wide != sideBySide_)
         arrange(wide);
 }
