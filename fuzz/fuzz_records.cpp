@@ -10,6 +10,7 @@
 #include "models/service_config.h"
 #include "models/service_runtime.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -37,6 +38,33 @@ void readAll(const Json& value) {
     readAndRoundTrip<InternetRuntime>(value);
 }
 
+// Nesting of the JSON text, counted without recursion (brackets inside strings do not count).
+// The comparison and the writer below recurse once per level; the readers under test do not.
+int nestingDepth(const QByteArray& text) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// Deeper than any record; deep enough to overflow the fuzzer's own stack in the recursion above.
+constexpr int kMaxCheckedDepth = 256;
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -48,12 +76,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const JsonReadError&) {
         return 0;
     }
-    // The stored text reads exactly as the library's own parser reads it.
     const QByteArray utf8 = text.toUtf8();
-    if (value != Json::parse(utf8.constBegin(), utf8.constEnd()))
+    const bool shallow = nestingDepth(utf8) <= kMaxCheckedDepth;
+    // The stored text reads exactly as the library's own parser reads it.
+    if (shallow && value != Json::parse(utf8.constBegin(), utf8.constEnd()))
         std::abort();
     readAll(value);
-    jsonText(value);
+    if (shallow)
+        jsonText(value);
     for (const Json& item : decodeJsonList(text))
         readAll(item);
     return 0;

@@ -18,7 +18,7 @@ artifacts="$build/fuzz-artifacts"
 mkdir -p "$artifacts"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-for name in records host_input storage_loaders autostart_entry notification_ids \
+for name in records host_input storage_loaders sqlite_store autostart_entry notification_ids \
     single_instance_request command_line; do
     # Work on a copy so the seeds in the tree stay as they are.
     mkdir -p "$work/$name"

@@ -40,6 +40,11 @@ LogEntry logAt(qint64 ms) {
     return entry;
 }
 
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 const char* kEarlierKv = "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)";
 
 class StoreLayoutTest : public testing::Test {
@@ -135,9 +140,12 @@ TEST_F(StoreLayoutTest, aDatabaseOfAnotherLayoutIsSetAsideAndKept) {
         for (const QString& file : setAsideFiles())
             QFile::remove(dir.filePath(file));
         makeDatabase(path(), layout);
+        const QByteArray found = fileBytes(path());
         SqliteKeyValueStore store(path());
         ASSERT_TRUE(store.setAsidePath()) << layout.join("; ").toStdString();
         EXPECT_EQ(setAsideFiles().size(), 1);
+        // Kept as it was found: not even switched to the store's journal mode first.
+        EXPECT_EQ(fileBytes(*store.setAsidePath()), found);
         store.setString("settings", "{}");
         store.setString("settings", "{}");
         Storage(std::make_shared<SqliteKeyValueStore>(path())).appendLog(logAt(1));
@@ -145,6 +153,48 @@ TEST_F(StoreLayoutTest, aDatabaseOfAnotherLayoutIsSetAsideAndKept) {
         SqliteKeyValueStore reopened(path());
         EXPECT_FALSE(reopened.setAsidePath());
         EXPECT_EQ(reopened.getString("settings"), "{}");
+    }
+}
+
+// A file whose header or pages cannot be read is found so before anything is written to it: it
+// is set aside exactly as it was found and a new store begins, instead of stopping the start.
+TEST_F(StoreLayoutTest, aDamagedFileIsSetAsideAsItWasFound) {
+    const struct {
+        const char* name;
+        qsizetype offset; // from the start, or (negative) from the end
+        QByteArray bytes;
+    } damages[] = {
+        {"unknown schema format", 44, QByteArray("\0\0\0\x09", 4)},
+        {"a page of garbage", -512, QByteArray(512, '\xff')},
+    };
+    for (const auto& damage : damages) {
+        QFile::remove(path());
+        for (const QString& file : setAsideFiles())
+            QFile::remove(dir.filePath(file));
+        makeDatabase(path(), {"PRAGMA page_size=512", kEarlierKv,
+                              kvInsert("logs", QString(3000, 'x')), kvInsert("settings", "{}")});
+        QByteArray found = fileBytes(path());
+        const qsizetype at = damage.offset >= 0 ? damage.offset : found.size() + damage.offset;
+        found.replace(at, damage.bytes.size(), damage.bytes);
+        {
+            QFile file(path());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(found);
+        }
+        std::optional<QString> setAside;
+        try {
+            SqliteKeyValueStore store(path());
+            setAside = store.setAsidePath();
+            store.setString("settings", "{}");
+        } catch (const StoreError& e) {
+            ADD_FAILURE() << damage.name << ": " << e.what();
+            continue;
+        }
+        ASSERT_TRUE(setAside) << damage.name;
+        EXPECT_EQ(fileBytes(*setAside), found) << damage.name;
+        SqliteKeyValueStore reopened(path());
+        EXPECT_FALSE(reopened.setAsidePath()) << damage.name;
+        EXPECT_EQ(reopened.getString("settings"), "{}") << damage.name;
     }
 }
 

@@ -172,16 +172,22 @@ void SqliteKeyValueStore::open() {
         if (sqlite3_open_v2(native.constData(), &db_, flags, nullptr) != SQLITE_OK)
             fail("open the file");
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        // Before anything is written (the switch to WAL rewrites the header): a file that is not
+        // ours, or is damaged, is set aside exactly as it was found.
+        inspecting_ = true;
+        if (!schemaIsOurs()) {
+            foreign_ = true;
+            throwStoreError(
+                QStringLiteral("store %1: the file holds tables of another layout").arg(path_));
+        }
+        if (!readOnly)
+            checkIntact();
+        inspecting_ = false;
         if (!readOnly) {
             exec("PRAGMA journal_mode=WAL", "switch to WAL");
             // In WAL mode NORMAL keeps every commit atomic; only a power cut may lose the last
             // ones.
             exec("PRAGMA synchronous=NORMAL", "set synchronous mode");
-        }
-        if (!schemaIsOurs()) {
-            foreign_ = true;
-            throwStoreError(
-                QStringLiteral("store %1: the file holds tables of another layout").arg(path_));
         }
         if (!readOnly)
             createSchema();
@@ -189,6 +195,7 @@ void SqliteKeyValueStore::open() {
         if (!readOnly)
             migrateEarlierLayout();
     } catch (...) {
+        inspecting_ = false;
         close();
         throw;
     }
@@ -236,6 +243,20 @@ bool SqliteKeyValueStore::schemaIsOurs() {
             return false;
     }
     return true;
+}
+
+void SqliteKeyValueStore::checkIntact() {
+    sqlite3_stmt* check = statement("PRAGMA quick_check(1)");
+    sqlite3_reset(check);
+    const int rc = sqlite3_step(check);
+    if (rc != SQLITE_ROW)
+        fail("check the file");
+    const bool intact = columnUtf8(check, 0) == "ok";
+    sqlite3_reset(check);
+    if (!intact) {
+        damaged_ = true;
+        throwStoreError(QStringLiteral("store %1: the file is damaged").arg(path_));
+    }
 }
 
 void SqliteKeyValueStore::createSchema() {
@@ -363,7 +384,10 @@ QString SqliteKeyValueStore::defaultPath() {
 
 void SqliteKeyValueStore::fail(const char* action) {
     const int code = db_ ? sqlite3_extended_errcode(db_) & 0xff : SQLITE_CANTOPEN;
-    damaged_ = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+    // While the file is first inspected, a plain error means its header or schema cannot be
+    // understood ("unsupported file format"): as unreadable as a damaged page.
+    damaged_ =
+        code == SQLITE_NOTADB || code == SQLITE_CORRUPT || (inspecting_ && code == SQLITE_ERROR);
     throwStoreError(
         QStringLiteral("store %1: cannot %2: %3")
             .arg(path_, QString::fromLatin1(action),

@@ -140,6 +140,8 @@ TEST(TwoProcesses, TheEngineWaitsForTheRoundAndResumesWithWhatItWrote) {
 
     // The store holds the round's incidents and entries, continued by the engine: the services
     // are still down with the incidents the round opened (no second incident, no second entry).
+    // The round stamps them just after its last probe ended, before the engine resumed.
+    const qint64 resumedMs = valueAfter(resumedLine, 1);
     store->reload();
     EXPECT_FALSE(storage.loadBackgroundRoundStart().has_value());
     const auto incidents = storage.loadIncidents();
@@ -147,7 +149,7 @@ TEST(TwoProcesses, TheEngineWaitsForTheRoundAndResumesWithWhatItWrote) {
     const auto statuses = storage.loadStatuses();
     for (const Incident& incident : incidents) {
         EXPECT_TRUE(incident.isOpen());
-        EXPECT_LE(incident.startMs, roundEnd);
+        EXPECT_LE(incident.startMs, resumedMs);
         EXPECT_EQ(statuses.value(incident.serviceId).openIncidentId, incident.id);
         EXPECT_EQ(statuses.value(incident.serviceId).status, ServiceStatus::down);
     }
@@ -156,7 +158,7 @@ TEST(TwoProcesses, TheEngineWaitsForTheRoundAndResumesWithWhatItWrote) {
     for (const LogEntry& e : storage.loadLogs()) {
         if (e.type == LogType::serviceDown) {
             ++down;
-            EXPECT_LE(e.timestampMs, roundEnd);
+            EXPECT_LE(e.timestampMs, resumedMs);
         }
         if (e.type == LogType::monitoringStarted) {
             ++started;
