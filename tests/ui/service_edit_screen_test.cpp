@@ -234,6 +234,9 @@ TEST_F(ServiceEditTest, SavingInvalidInputFocusesTheFirstInvalidFieldAndScrollsI
         }
         const int top = field(c.focused)->mapTo(scroll->viewport(), QPoint(0, 0)).y();
         QScrollBar* bar = scroll->verticalScrollBar();
+        if (QString(c.focused) == "service-repeat-interval") {
+            EXPECT_GT(bar->value(), 0); // at the bottom of the form: scrolled
+        }
         if (bar->value() > bar->minimum() && bar->value() < bar->maximum()) {
             EXPECT_EQ(top, scroll->viewport()->height() / 4) << c.focused;
         }
@@ -535,4 +538,25 @@ TEST_F(ServiceEditTest, ControlsAreNamedForAssistiveTechnology) {
     EXPECT_EQ(error->role(), QAccessible::AlertMessage);
     EXPECT_EQ(error->text(QAccessible::Name),
               "Der Dienst konnte nicht gespeichert werden. Bitte versuchen Sie es erneut.");
+}
+
+TEST_F(ServiceEditTest, TabReachesEveryControlInOrderAndEachHasAName) {
+    openExisting(UiEngine::service("t1", "Tabs"));
+    QStringList order;
+    QWidget* start = field("service-name");
+    QWidget* widget = start;
+    do {
+        if (widget->isVisibleTo(screen) && widget->isEnabled() &&
+            (widget->focusPolicy() & Qt::TabFocus) && screen->isAncestorOf(widget)) {
+            order << widget->objectName();
+            EXPECT_FALSE(
+                QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).isEmpty())
+                << widget->objectName().toStdString();
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != start);
+    EXPECT_EQ(order.join(' ').toStdString(),
+              "service-name service-host service-port service-enabled service-interval "
+              "service-notify service-sound service-repeat-alarm service-repeat-interval "
+              "CancelButton SaveButton BackButton DeleteButton");
 }

@@ -147,6 +147,8 @@ void ServiceEditScreen::buildForm() {
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The keyboard moves between the fields, and the area follows the focus.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     form_ = new QWidget(scroll_);
     auto* column = new QVBoxLayout(form_);
     column->setContentsMargins(0, 0, 0, 0);
