@@ -27,15 +27,15 @@ struct State {
     QSet<QString> answeredServers;
     QSet<QString> resolvedHosts;
 
-    qint64 _now() const { return clock->nowMs(); }
+    qint64 nowMs() const { return clock->nowMs(); }
     qint64 msSince(qint64 steadyNs) const { return (clock->steadyNs() - steadyNs) / 1'000'000; }
 
     bool recentlyUnstable() const {
         return lastTroubleMs && msSince(lastTroubleSteadyNs) < kUnstableWindowMs;
     }
 
-    InternetVerdict _record(InternetState state) {
-        const InternetVerdict made{state, _now()};
+    InternetVerdict recordVerdict(InternetState state) {
+        const InternetVerdict made{state, nowMs()};
         const qint64 steadyNow = clock->steadyNs();
         if (state != InternetState::online) {
             lastTroubleMs = made.atMs;
@@ -46,14 +46,15 @@ struct State {
         return made;
     }
 
-    void _noteResolution(const QString& host, const CheckResult& result) {
+    void noteResolution(const QString& host, const CheckResult& result) {
         if (result.failure != CheckFailure::dnsFailure)
             resolvedHosts.insert(host);
     }
 
-    static QCoro::Task<InternetVerdict> _probe(std::shared_ptr<State> d, AppSettings settings);
-    static QCoro::Task<> _runPending(std::shared_ptr<State> d, AppSettings settings,
-                                     std::shared_ptr<SharedResult<InternetVerdict>> pending);
+    static QCoro::Task<InternetVerdict> probeInternet(std::shared_ptr<State> d,
+                                                      AppSettings settings);
+    static QCoro::Task<> runPending(std::shared_ptr<State> d, AppSettings settings,
+                                    std::shared_ptr<SharedResult<InternetVerdict>> pending);
     static QCoro::Task<InternetVerdict> verdict(std::shared_ptr<State> d, AppSettings settings,
                                                 bool force);
     static QCoro::Task<ServiceEvaluation>
@@ -69,13 +70,13 @@ struct ConnectivityMonitor::Private {
     std::shared_ptr<State> state;
 };
 
-QCoro::Task<InternetVerdict> State::_probe(std::shared_ptr<State> d, AppSettings settings) {
+QCoro::Task<InternetVerdict> State::probeInternet(std::shared_ptr<State> d, AppSettings settings) {
     const qint64 timeoutMs = clampedConnectTimeoutMs(settings.connectTimeoutSeconds);
     const std::optional<bool> hasInterface = co_await d->checker->hasNetworkInterface();
     if (hasInterface.has_value() && !*hasInterface)
-        co_return d->_record(InternetState::offline);
+        co_return d->recordVerdict(InternetState::offline);
     if (settings.reliableServers.isEmpty())
-        co_return d->_record(InternetState::online);
+        co_return d->recordVerdict(InternetState::online);
 
     // All servers at once: the tasks start eagerly and are collected in list order.
     std::vector<QCoro::Task<CheckResult>> probes;
@@ -101,16 +102,17 @@ QCoro::Task<InternetVerdict> State::_probe(std::shared_ptr<State> d, AppSettings
             ++answered;
     }
     if (answered == 0)
-        co_return d->_record(InternetState::offline);
-    co_return d->_record(answered == counted ? InternetState::online : InternetState::degraded);
+        co_return d->recordVerdict(InternetState::offline);
+    co_return d->recordVerdict(answered == counted ? InternetState::online
+                                                   : InternetState::degraded);
 }
 
-QCoro::Task<> State::_runPending(std::shared_ptr<State> d, AppSettings settings,
-                                 std::shared_ptr<SharedResult<InternetVerdict>> pending) {
+QCoro::Task<> State::runPending(std::shared_ptr<State> d, AppSettings settings,
+                                std::shared_ptr<SharedResult<InternetVerdict>> pending) {
     std::optional<InternetVerdict> made;
     std::exception_ptr error;
     try {
-        made = co_await _probe(d, std::move(settings));
+        made = co_await probeInternet(d, std::move(settings));
     } catch (...) {
         error = std::current_exception();
     }
@@ -132,7 +134,7 @@ QCoro::Task<InternetVerdict> State::verdict(std::shared_ptr<State> d, AppSetting
         pending = std::make_shared<SharedResult<InternetVerdict>>();
         d->pending = pending;
         // Runs on by itself; its task object may go, the coroutine finishes anyway.
-        _runPending(d, std::move(settings), pending);
+        runPending(d, std::move(settings), pending);
     }
     co_return co_await *pending;
 }
@@ -141,7 +143,7 @@ QCoro::Task<ServiceEvaluation> State::evaluateService(std::shared_ptr<State> d,
                                                       ServiceConfig config, AppSettings settings) {
     const qint64 timeoutMs = clampedConnectTimeoutMs(settings.connectTimeoutSeconds);
     const CheckResult first = co_await d->checker->check(config.host, config.port, timeoutMs);
-    d->_noteResolution(config.host, first);
+    d->noteResolution(config.host, first);
     if (first.ok)
         co_return ServiceEvaluation{ServiceStatus::up, first.latencyMs, std::nullopt};
     co_return co_await evaluateAfterFirstAttempt(std::move(d), std::move(config.host), config.port,
@@ -158,7 +160,7 @@ State::evaluateAfterFirstAttempt(std::shared_ptr<State> d, QString host, int por
         co_return ServiceEvaluation{ServiceStatus::networkDown, std::nullopt, v, firstFailure};
 
     const CheckResult retry = co_await d->checker->check(host, port, timeoutMs);
-    d->_noteResolution(host, retry);
+    d->noteResolution(host, retry);
     if (retry.ok)
         co_return ServiceEvaluation{ServiceStatus::up, retry.latencyMs, v, std::nullopt};
 
@@ -192,7 +194,7 @@ QCoro::Task<ServiceEvaluation> ConnectivityMonitor::evaluateService(ServiceConfi
 }
 
 void ConnectivityMonitor::noteAttempt(const QString& host, const CheckResult& result) {
-    d->state->_noteResolution(host, result);
+    d->state->noteResolution(host, result);
 }
 
 QCoro::Task<ServiceEvaluation>

@@ -6,7 +6,7 @@ namespace {
 
 // The service as named inside a sentence: „NAS“ (nas.lan:445) in German, or the target alone
 // when the service has no name.
-QString _service(const LogEntry& entry, const AppLocalizations& l10n) {
+QString serviceInSentence(const LogEntry& entry, const AppLocalizations& l10n) {
     if (entry.serviceName.trimmed().isEmpty()) {
         return entry.target;
     }
@@ -23,11 +23,11 @@ QString duration(const LogEntry& entry) {
 QString logEntryText(const LogEntry& entry, const AppLocalizations& l10n) {
     switch (entry.type) {
     case LogType::serviceDown:
-        return l10n.logServiceDown(_service(entry, l10n));
+        return l10n.logServiceDown(serviceInSentence(entry, l10n));
     case LogType::serviceUp:
-        return l10n.logServiceUp(_service(entry, l10n), duration(entry));
+        return l10n.logServiceUp(serviceInSentence(entry, l10n), duration(entry));
     case LogType::networkDown:
-        return l10n.logNetworkDown(_service(entry, l10n));
+        return l10n.logNetworkDown(serviceInSentence(entry, l10n));
     case LogType::monitoringStarted:
         return l10n.logMonitoringStarted();
     case LogType::monitoringStopped:
@@ -37,7 +37,7 @@ QString logEntryText(const LogEntry& entry, const AppLocalizations& l10n) {
     case LogType::internetUp:
         return l10n.logInternetUp(duration(entry));
     case LogType::servicePaused:
-        return l10n.logServicePaused(_service(entry, l10n), duration(entry));
+        return l10n.logServicePaused(serviceInSentence(entry, l10n), duration(entry));
     }
     return QString();
 }
