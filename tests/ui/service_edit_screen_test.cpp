@@ -389,6 +389,7 @@ TEST_F(ServiceEditTest, AFailedSaveKeepsTheInputAndSaysSoUntilASaveSucceeds) {
     EXPECT_TRUE(button<QLabel>("SaveError")->isVisibleTo(screen));
     EXPECT_EQ(field("service-name")->text(), "Backup");
     EXPECT_TRUE(button("SaveButton")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), button("SaveButton")); // where it was before
 
     // Again, with the store back: the service the engine holds is saved, not added twice.
     engine.store->failAll = false;
@@ -402,12 +403,14 @@ TEST_F(ServiceEditTest, AFailedSaveKeepsTheInputAndSaysSoUntilASaveSucceeds) {
 TEST_F(ServiceEditTest, AFailedDeletionSaysSo) {
     openExisting(unnamedService());
     engine.store->failAll = true;
-    screen->requestDelete();
+    QTest::mouseClick(button<QToolButton>("DeleteButton"), Qt::LeftButton);
     QTest::mouseClick(screen->deleteDialog()->deleteButton(), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_TRUE(screenOpen());
     EXPECT_FALSE(screen->isBusy());
     EXPECT_EQ(screen->errorMessage(), "Could not delete the service. Please try again.");
+    // The window's focus, shown when the window is active again after the dialog.
+    EXPECT_EQ(navigator.focusWidget(), button<QToolButton>("DeleteButton"));
     // Delete again clears the message and tries again.
     engine.store->failAll = false;
     screen->requestDelete();

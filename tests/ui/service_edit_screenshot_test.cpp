@@ -94,6 +94,18 @@ TEST(ServiceEditScreenshots, RenderEveryStateInBothThemesAndWidths) {
     ASSERT_TRUE(navigator.grab().toImage().save(folder + "/service-edit-light-800-en-saving.png"));
     QCoreApplication::processEvents();
 
+    // A save the store refused: the message in the bottom bar.
+    engine.store->failAll = true;
+    auto* failing = new ServiceEditScreen(context, "de", existing);
+    navigator.push(failing);
+    QCoreApplication::processEvents();
+    failing->save();
+    QCoreApplication::processEvents();
+    engine.store->failAll = false;
+    EXPECT_FALSE(failing->errorMessage().isEmpty());
+    ASSERT_TRUE(
+        navigator.grab().toImage().save(folder + "/service-edit-light-800-de-save-failed.png"));
+
     // The delete confirmation, in both themes and in German and Spanish (their quotation marks).
     ServiceConfig unnamed = existing;
     unnamed.name.clear();

@@ -17,6 +17,7 @@
 #include "service_edit/switch_row.h"
 #include "util/host_input.h"
 #include <QAccessible>
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -553,6 +554,11 @@ void ServiceEditScreen::close() {
 }
 
 void ServiceEditScreen::setBusy(bool busy, bool saving) {
+    if (busy && !busy_) {
+        QWidget* focus = QApplication::focusWidget();
+        focusBeforeBusy_ = focus && isAncestorOf(focus) ? focus : nullptr;
+    }
+    const bool unlocking = busy_ && !busy;
     busy_ = busy;
     saving_ = saving;
     form_->setEnabled(!busy);
@@ -572,6 +578,9 @@ void ServiceEditScreen::setBusy(bool busy, bool saving) {
         spinner_->stop();
         save_->setIcon(MaterialIcons::icon(Icons::check, activeColorScheme().onPrimary, kIconPx));
     }
+    if (unlocking && focusBeforeBusy_ && focusBeforeBusy_->isEnabled() &&
+        focusBeforeBusy_->isVisible())
+        focusBeforeBusy_->setFocus(Qt::OtherFocusReason);
 }
 
 QString ServiceEditScreen::errorMessage() const {

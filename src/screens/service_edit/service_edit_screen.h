@@ -121,4 +121,6 @@ private:
     // Off while busy, so that Escape reaches the delete confirmation.
     QList<QShortcut*> backShortcuts_;
     QPointer<DeleteServiceDialog> deleteDialog_;
+    // Where the keyboard focus was when the form locked; it goes back there when it unlocks.
+    QPointer<QWidget> focusBeforeBusy_;
 };
