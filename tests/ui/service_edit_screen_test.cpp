@@ -271,8 +271,15 @@ TEST_F(ServiceEditTest, WithoutTheRepeatIntervalEnterInTheIntervalSaves) {
     open(std::nullopt);
     type("service-host", "127.0.0.1");
     type("service-port", "22");
+    const auto enterKey = [this](const char* id) {
+        return field(id)->inputMethodQuery(Qt::ImEnterKeyType).value<Qt::EnterKeyType>();
+    };
+    EXPECT_EQ(enterKey("service-port"), Qt::EnterKeyNext);
+    EXPECT_EQ(enterKey("service-interval"), Qt::EnterKeyNext);
+    EXPECT_EQ(enterKey("service-repeat-interval"), Qt::EnterKeyDone);
     switchRow("service-repeat-alarm")->setFocus();
     QTest::keyClick(switchRow("service-repeat-alarm"), Qt::Key_Space);
+    EXPECT_EQ(enterKey("service-interval"), Qt::EnterKeyDone);
     EXPECT_FALSE(field("service-repeat-interval")->isVisibleTo(screen));
     field("service-interval")->setFocus();
     QTest::keyClick(field("service-interval"), Qt::Key_Return);

@@ -1,12 +1,27 @@
 #include "service_edit/form_field.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QLabel>
-#include <QLineEdit>
 #include <QStyle>
 #include <QVBoxLayout>
 
+void FormLineEdit::setEnterKeyType(Qt::EnterKeyType type) {
+    if (type == enterKeyType_)
+        return;
+    enterKeyType_ = type;
+    if (hasFocus())
+        QGuiApplication::inputMethod()->update(Qt::ImEnterKeyType);
+}
+
+QVariant FormLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnterKeyType)
+        return enterKeyType_;
+    return QLineEdit::inputMethodQuery(query);
+}
+
 FormField::FormField(const QString& id, QWidget* parent)
-    : QWidget(parent), label_(new QLabel(this)), edit_(new QLineEdit(this)),
+    : QWidget(parent), label_(new QLabel(this)), edit_(new FormLineEdit(this)),
       message_(new QLabel(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -2,8 +2,21 @@
 
 #include <QWidget>
 
+#include <QLineEdit>
+
 class QLabel;
-class QLineEdit;
+
+// A line edit that tells an on-screen keyboard what its Enter key does (next field, or done).
+class FormLineEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+    void setEnterKeyType(Qt::EnterKeyType type);
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+private:
+    Qt::EnterKeyType enterKeyType_ = Qt::EnterKeyDefault;
+};
 
 // One text field of a form: its label above, the line edit, and under it either the field's
 // error message (in the error colour) or its note.
@@ -13,7 +26,7 @@ public:
     // id: the field's stable identifier, the line edit's object name.
     FormField(const QString& id, QWidget* parent = nullptr);
 
-    QLineEdit* edit() const { return edit_; }
+    FormLineEdit* edit() const { return edit_; }
     void setLabel(const QString& label);
     QString label() const;
     void setNote(const QString& note);
@@ -27,7 +40,7 @@ private:
     void refreshMessage();
 
     QLabel* label_;
-    QLineEdit* edit_;
+    FormLineEdit* edit_;
     QLabel* message_;
     QString note_;
     QString error_;

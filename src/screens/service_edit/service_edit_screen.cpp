@@ -195,6 +195,9 @@ void ServiceEditScreen::buildForm() {
     alerts_->body()->addWidget(repeatAlarm_);
     alerts_->body()->addWidget(repeatInterval_);
 
+    for (FormField* field : {name_, host_, port_})
+        field->edit()->setEnterKeyType(Qt::EnterKeyNext);
+    repeatInterval_->edit()->setEnterKeyType(Qt::EnterKeyDone);
     for (FormField* field : {port_, interval_, repeatInterval_}) {
         field->edit()->setValidator(new DigitsOnlyValidator(field->edit()));
         field->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
@@ -397,6 +400,8 @@ void ServiceEditScreen::updateAlertControls() {
         repeatInterval_->setError({});
     }
     repeatInterval_->setVisible(shown);
+    // An on-screen keyboard's Enter key: on to the repeat interval, or done (saves).
+    interval_->edit()->setEnterKeyType(shown ? Qt::EnterKeyNext : Qt::EnterKeyDone);
 }
 
 void ServiceEditScreen::validateShown(FormField* field) {
