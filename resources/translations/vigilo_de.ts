@@ -908,5 +908,35 @@ Um eine neue Funktion vorzuschlagen oder Fehler bzw. Probleme zu melden, schreib
         <comment>backAction</comment>
         <translation>Zurück</translation>
     </message>
+    <message>
+        <source>Changes could not be saved (%1). They stay in effect, and Vigilo keeps trying to save them.</source>
+        <comment>storeWriteFailed</comment>
+        <translation>Änderungen konnten nicht gespeichert werden (%1). Sie bleiben wirksam, und Vigilo versucht weiter, sie zu speichern.</translation>
+    </message>
+    <message>
+        <source>Some stored data could not be read</source>
+        <comment>storedDataUnreadableTitle</comment>
+        <translation>Einige gespeicherte Daten konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Vigilo started without it. The unreadable text was set aside and kept, so nothing is lost:</source>
+        <comment>storedDataUnreadableText</comment>
+        <translation>Vigilo wurde ohne sie gestartet. Der unlesbare Text wurde beiseitegelegt und aufbewahrt, es geht also nichts verloren:</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <comment>dismissNotice</comment>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <comment>moveServiceUp</comment>
+        <translation>Nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <comment>moveServiceDown</comment>
+        <translation>Nach unten verschieben</translation>
+    </message>
 </context>
 </TS>

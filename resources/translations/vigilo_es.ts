@@ -908,5 +908,35 @@ Para solicitar una nueva funcionalidad o informar de errores o problemas, escrib
         <comment>backAction</comment>
         <translation>Atrás</translation>
     </message>
+    <message>
+        <source>Changes could not be saved (%1). They stay in effect, and Vigilo keeps trying to save them.</source>
+        <comment>storeWriteFailed</comment>
+        <translation>No se pudieron guardar los cambios (%1). Siguen vigentes y Vigilo sigue intentando guardarlos.</translation>
+    </message>
+    <message>
+        <source>Some stored data could not be read</source>
+        <comment>storedDataUnreadableTitle</comment>
+        <translation>No se pudieron leer algunos datos guardados</translation>
+    </message>
+    <message>
+        <source>Vigilo started without it. The unreadable text was set aside and kept, so nothing is lost:</source>
+        <comment>storedDataUnreadableText</comment>
+        <translation>Vigilo se inició sin ellos. El texto ilegible se apartó y se conservó, así que no se pierde nada:</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <comment>dismissNotice</comment>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <comment>moveServiceUp</comment>
+        <translation>Mover arriba</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <comment>moveServiceDown</comment>
+        <translation>Mover abajo</translation>
+    </message>
 </context>
 </TS>

@@ -911,5 +911,35 @@ W sprawie nowej funkcjonalności, błędów lub problemów napisz na adres: %1</
         <comment>backAction</comment>
         <translation>Wstecz</translation>
     </message>
+    <message>
+        <source>Changes could not be saved (%1). They stay in effect, and Vigilo keeps trying to save them.</source>
+        <comment>storeWriteFailed</comment>
+        <translation>Nie udało się zapisać zmian (%1). Pozostają w mocy, a Vigilo nadal próbuje je zapisać.</translation>
+    </message>
+    <message>
+        <source>Some stored data could not be read</source>
+        <comment>storedDataUnreadableTitle</comment>
+        <translation>Nie udało się odczytać części zapisanych danych</translation>
+    </message>
+    <message>
+        <source>Vigilo started without it. The unreadable text was set aside and kept, so nothing is lost:</source>
+        <comment>storedDataUnreadableText</comment>
+        <translation>Vigilo uruchomiło się bez nich. Nieczytelny tekst odłożono i zachowano, więc nic nie zostało utracone:</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <comment>dismissNotice</comment>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <comment>moveServiceUp</comment>
+        <translation>Przenieś w górę</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <comment>moveServiceDown</comment>
+        <translation>Przenieś w dół</translation>
+    </message>
 </context>
 </TS>

@@ -202,6 +202,12 @@ inline std::vector<CatalogueCall> catalogueCalls() {
     oneValue("exportSaved", &AppLocalizations::exportSaved);
     oneValue("aboutAppTextAfterBackground", &AppLocalizations::aboutAppTextAfterBackground);
     oneValue("privacyUpdateCheckPoint", &AppLocalizations::privacyUpdateCheckPoint);
+    oneValue("storeWriteFailed", &AppLocalizations::storeWriteFailed);
+    plain("storedDataUnreadableTitle", &AppLocalizations::storedDataUnreadableTitle);
+    plain("storedDataUnreadableText", &AppLocalizations::storedDataUnreadableText);
+    plain("dismissNotice", &AppLocalizations::dismissNotice);
+    plain("moveServiceUp", &AppLocalizations::moveServiceUp);
+    plain("moveServiceDown", &AppLocalizations::moveServiceDown);
     twoValues("logServiceUp", &AppLocalizations::logServiceUp);
     twoValues("logServicePaused", &AppLocalizations::logServicePaused);
     for (const int count :

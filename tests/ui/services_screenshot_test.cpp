@@ -37,7 +37,8 @@ QList<ServiceConfig> everyStatus() {
 }
 
 void render(const QString& name, bool withServices, const QString& language,
-            const std::function<void(MonitorEngine&)>& arrange = {}) {
+            const std::function<void(MonitorEngine&)>& arrange = {},
+            const std::function<void(ServicesTestEngine&)>& beforeStart = {}) {
     const QString folder = QStringLiteral(VIGILO_SCREENSHOT_DIR);
     ASSERT_TRUE(QDir().mkpath(folder));
     AppSettings settings;
@@ -45,6 +46,9 @@ void render(const QString& name, bool withServices, const QString& language,
     ServicesTestEngine test(withServices ? everyStatus() : QList<ServiceConfig>{}, settings);
     for (const int port : {1001, 1002, 1003, 1004}) {
         test.up(port, port - 989);
+    }
+    if (beforeStart) {
+        beforeStart(test);
     }
     test.start();
     if (withServices) {
@@ -111,4 +115,21 @@ TEST(ServicesScreenshots, GridInThreeSizes) {
         settings.serviceViewMode = ServiceViewMode::grid;
         engine.updateSettings(settings);
     });
+}
+
+TEST(ServicesScreenshots, StoredDataProblems) {
+    for (const QString language : {"en", "de"}) {
+        std::shared_ptr<MemoryStore> store;
+        render(
+            "notices", true, language,
+            [&store](MonitorEngine& engine) {
+                store->failAll = true; // the next save fails
+                engine.updateSettings(engine.settings());
+            },
+            [&store](ServicesTestEngine& test) {
+                store = test.store;
+                test.store->putRow(RecordTable::logs, {}, "{not json");
+            });
+        store->failAll = false;
+    }
 }

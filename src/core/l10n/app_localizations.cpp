@@ -768,3 +768,29 @@ QString AppLocalizations::privacyUpdateCheckPoint(const QString& website) const 
 QString AppLocalizations::backAction() const {
     return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Back", "backAction"));
 }
+QString AppLocalizations::storeWriteFailed(const QString& message) const {
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations",
+                                   "Changes could not be saved (%1). They stay in effect, and "
+                                   "Vigilo keeps trying to save them.",
+                                   "storeWriteFailed"),
+                message);
+}
+QString AppLocalizations::storedDataUnreadableTitle() const {
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Some stored data could not be read",
+                                   "storedDataUnreadableTitle"));
+}
+QString AppLocalizations::storedDataUnreadableText() const {
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations",
+                                   "Vigilo started without it. The unreadable text was set aside "
+                                   "and kept, so nothing is lost:",
+                                   "storedDataUnreadableText"));
+}
+QString AppLocalizations::dismissNotice() const {
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Dismiss", "dismissNotice"));
+}
+QString AppLocalizations::moveServiceUp() const {
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Move up", "moveServiceUp"));
+}
+QString AppLocalizations::moveServiceDown() const {
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Move down", "moveServiceDown"));
+}

@@ -232,6 +232,15 @@ public:
     // The title bar's arrow that leaves the screen ("Back").
     QString backAction() const;
 
+    // --- Services page: stored-data problems, moving a service ---------------------------------
+    // A store write failed; message: the store's own error text.
+    QString storeWriteFailed(const QString& message) const;
+    QString storedDataUnreadableTitle() const;
+    QString storedDataUnreadableText() const;
+    QString dismissNotice() const;
+    QString moveServiceUp() const;
+    QString moveServiceDown() const;
+
 private:
     // A source text and the name of its entry, which tells apart equal English texts with
     // different translations. Made by QT_TRANSLATE_NOOP3, so lupdate finds every text.

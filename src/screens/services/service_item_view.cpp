@@ -227,6 +227,14 @@ void ServiceItemView::showItemMenu(const QPoint& viewportPos) {
             }
         });
     }
+    if (reorderEnabled()) {
+        QAction* up = menu.addAction(texts.moveServiceUp(), this, [this] { moveCurrentBy(-1); });
+        up->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
+        up->setEnabled(index.row() > 0);
+        QAction* down = menu.addAction(texts.moveServiceDown(), this, [this] { moveCurrentBy(1); });
+        down->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
+        down->setEnabled(index.row() < model_->rowCount() - 1);
+    }
     menu.exec(viewport()->mapToGlobal(viewportPos));
 }
 

@@ -12,6 +12,7 @@
 #include "services_empty_state.h"
 #include "services_icons.h"
 #include "services_toolbar.h"
+#include "stored_data_notices.h"
 #include <QEvent>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -30,14 +31,16 @@ constexpr int kBottomPaddingFab = 88;
 ServicesPage::ServicesPage(const ScreenContext& context, QWidget* parent)
     : QWidget(parent), context_(context),
       texts_(lookupAppLocalizationsOrEnglish(QStringLiteral("en"))),
-      model_(new ServiceListModel(context.engine, this)), toolbar_(new ServicesToolbar(this)),
-      body_(new QStackedWidget(this)), empty_(new ServicesEmptyState(body_)),
+      model_(new ServiceListModel(context.engine, this)), notices_(new StoredDataNotices(this)),
+      toolbar_(new ServicesToolbar(this)), body_(new QStackedWidget(this)),
+      empty_(new ServicesEmptyState(body_)),
       list_(new ServiceListView(context.engine, model_, body_)),
       grid_(new ServiceGridView(context.engine, model_, body_)), fab_(new QToolButton(this)) {
     setObjectName(QStringLiteral("ServicesPage"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->addWidget(notices_);
     layout->addWidget(toolbar_);
     layout->addWidget(body_, 1);
     body_->addWidget(empty_);
@@ -52,6 +55,10 @@ ServicesPage::ServicesPage(const ScreenContext& context, QWidget* parent)
 
     MonitorEngine& engine = context_.engine;
     connect(&engine, &MonitorEngine::settingsChanged, this, &ServicesPage::refresh);
+    connect(&engine, &MonitorEngine::storeErrorChanged, this,
+            &ServicesPage::showStoredDataProblems);
+    // A reload (the end of a background round) may have found more that could not be read.
+    connect(&engine, &MonitorEngine::servicesReset, this, &ServicesPage::showStoredDataProblems);
     connect(model_, &QAbstractItemModel::rowsInserted, this, &ServicesPage::refresh);
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &ServicesPage::refresh);
     connect(model_, &QAbstractItemModel::modelReset, this, &ServicesPage::refresh);
@@ -87,6 +94,7 @@ ServicesPage::ServicesPage(const ScreenContext& context, QWidget* parent)
     }
     restyle();
     applyTexts(*texts_, language_);
+    showStoredDataProblems();
 }
 
 ServicesPage::~ServicesPage() = default;
@@ -97,6 +105,7 @@ void ServicesPage::applyTexts(const AppLocalizations& texts, const QString& lang
     model_->setTexts(texts_);
     toolbar_->applyTexts(*texts_);
     empty_->applyTexts(*texts_);
+    notices_->applyTexts(*texts_);
     fab_->setToolTip(texts_->addService());
     fab_->setAccessibleName(texts_->addService());
     list_->setAccessibleName(texts_->navServices());
@@ -172,4 +181,8 @@ void ServicesPage::changeSettings(const std::function<void(AppSettings&)>& chang
 
 void ServicesPage::openEditor(const std::optional<ServiceConfig>& existing) {
     emit editorRequested(existing ? existing->id : QString());
+}
+
+void ServicesPage::showStoredDataProblems() {
+    notices_->showProblems(context_.engine.lastStoreError(), context_.engine.unreadableBackups());
 }

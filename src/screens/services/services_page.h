@@ -17,6 +17,7 @@ class ServiceItemView;
 class ServiceListView;
 class ServicesEmptyState;
 class ServicesToolbar;
+class StoredDataNotices;
 struct AppSettings;
 
 // The first destination: every service in the engine's order as rows or tiles, with the toolbar
@@ -38,6 +39,7 @@ public:
     ServiceListView* listView() const { return list_; }
     ServiceGridView* gridView() const { return grid_; }
     ServicesEmptyState* emptyState() const { return empty_; }
+    StoredDataNotices* notices() const { return notices_; }
     QToolButton* floatingAddButton() const { return fab_; }
     // The view on show: the empty state, the list or the grid.
     QWidget* currentBody() const;
@@ -58,10 +60,13 @@ private:
     void changeSettings(const std::function<void(AppSettings&)>& change);
     void openEditor(const std::optional<ServiceConfig>& existing);
 
+    void showStoredDataProblems();
+
     ScreenContext context_;
     QString language_ = QStringLiteral("en");
     std::shared_ptr<const AppLocalizations> texts_;
     ServiceListModel* model_;
+    StoredDataNotices* notices_;
     ServicesToolbar* toolbar_;
     QStackedWidget* body_;
     ServicesEmptyState* empty_;
