@@ -1,5 +1,6 @@
 #include "l10n/lookup_app_localizations.h"
 #include "screen_navigator.h"
+#include "service_edit/service_edit_screen.h"
 #include "services/service_list_model.h"
 #include "services/service_list_view.h"
 #include "services/service_row_delegate.h"
@@ -159,4 +160,21 @@ TEST_F(ServicesPageTest, AcknowledgeButtonStopsTheAlarm) {
     EXPECT_FALSE(engine->engine->alarmActive("b"));
     EXPECT_TRUE(list()->serviceDelegate()->acknowledgeRect(rowRect(1), index).isEmpty());
     EXPECT_EQ(requested.count(), 0); // the button does not open the service
+}
+
+TEST_F(ServicesPageTest, ClickAndAddButtonPushTheEditScreen) {
+    start(fourServices());
+    navigator.push(new QWidget()); // stands for the home shell at the bottom
+    const int depth = navigator.depth();
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rowRect(1).center());
+    ASSERT_EQ(navigator.depth(), depth + 1);
+    auto* editing = qobject_cast<ServiceEditScreen*>(navigator.top());
+    ASSERT_NE(editing, nullptr);
+    EXPECT_TRUE(editing->isEditing());
+    editing->goBack();
+    ASSERT_EQ(navigator.depth(), depth);
+    QTest::mouseClick(page->floatingAddButton(), Qt::LeftButton);
+    auto* adding = qobject_cast<ServiceEditScreen*>(navigator.top());
+    ASSERT_NE(adding, nullptr);
+    EXPECT_FALSE(adding->isEditing());
 }

@@ -6,6 +6,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/lookup_app_localizations.h"
 #include "material_icons.h"
+#include "screen_navigator.h"
+#include "service_edit/service_edit_screen.h"
 #include "service_grid_view.h"
 #include "service_list_model.h"
 #include "service_list_view.h"
@@ -181,6 +183,7 @@ void ServicesPage::changeSettings(const std::function<void(AppSettings&)>& chang
 
 void ServicesPage::openEditor(const std::optional<ServiceConfig>& existing) {
     emit editorRequested(existing ? existing->id : QString());
+    context_.navigator.push(new ServiceEditScreen(context_, language_, existing));
 }
 
 void ServicesPage::showStoredDataProblems() {

@@ -46,7 +46,8 @@ public:
     bool railMode() const { return rail_; }
 
 signals:
-    // An edit screen was asked for: a service's id, or empty for a new service.
+    // An edit screen is opened (pushed over the shell): for a service's id, or empty for a new
+    // service.
     void editorRequested(const QString& id);
 
 protected:
