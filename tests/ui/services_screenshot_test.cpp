@@ -79,10 +79,11 @@ void render(const QString& name, bool withServices, const QString& language,
 
 } // namespace
 
-// The services page in both themes at the three typical widths, English and German, empty and
-// with services in every status, into the build tree (screenshots/services-*.png).
-TEST(ServicesScreenshots, EmptyAndListInEnglishAndGerman) {
-    for (const QString language : {"en", "de"}) {
+// The services page in both themes at the three typical widths, in English, German and
+// Polish, empty and with services in every status, into the build tree
+// (screenshots/services-*.png).
+TEST(ServicesScreenshots, EmptyAndListInEnglishGermanAndPolish) {
+    for (const QString language : {"en", "de", "pl"}) {
         render("empty", false, language);
         render("list", true, language);
     }
