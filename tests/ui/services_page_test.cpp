@@ -8,6 +8,7 @@
 #include "services/services_page.h"
 #include "services/services_toolbar.h"
 #include "services_test_engine.h"
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -177,4 +178,16 @@ TEST_F(ServicesPageTest, ClickAndAddButtonPushTheEditScreen) {
     auto* adding = qobject_cast<ServiceEditScreen*>(navigator.top());
     ASSERT_NE(adding, nullptr);
     EXPECT_FALSE(adding->isEditing());
+}
+
+TEST_F(ServicesPageTest, ScreenReadersReadNameStatusAndLatencyOfARow) {
+    start(fourServices());
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->text(QAccessible::Name), "Services");
+    QStringList names;
+    for (int i = 0; i < view->childCount(); ++i) {
+        names << view->child(i)->text(QAccessible::Name);
+    }
+    EXPECT_TRUE(names.contains("A, online, 12 ms")) << names.join(" | ").toStdString();
 }
