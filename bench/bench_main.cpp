@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     };
     const Section sections[] = {
         {"probe", probeBench}, {"engine", engineBench}, {"stall", stallBench},
-        {"store", storeBench}, {"round", roundBench},
+        {"store", storeBench}, {"round", roundBench},   {"page", servicesPageBench},
     };
 
     BenchConfig config;

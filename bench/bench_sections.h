@@ -9,3 +9,4 @@ void engineBench(const BenchConfig& config);
 void stallBench(const BenchConfig& config);
 void storeBench(const BenchConfig& config);
 void roundBench(const BenchConfig& config);
+void servicesPageBench(const BenchConfig& config);
