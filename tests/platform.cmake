@@ -31,6 +31,11 @@ target_compile_definitions(test_ui PRIVATE
     VIGILO_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
 gtest_discover_tests(test_ui DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT ${VIGILO_TEST_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+# The same widget tests once more on a real X server, where input, focus and painting go through
+# the windowing system as on a desktop (the pictures are made by the offscreen run alone).
+add_test(NAME ui_on_x_server COMMAND xvfb-run -a -s "-screen 0 1400x900x24"
+    $<TARGET_FILE:test_ui> --gtest_filter=-*Screenshot*)
+set_tests_properties(ui_on_x_server PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=xcb")
 if(VIGILO_BUILD_APP)
     file(GLOB host_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/host/*.cpp)
     add_executable(test_host ${host_test_sources})
