@@ -938,5 +938,35 @@ Um eine neue Funktion vorzuschlagen oder Fehler bzw. Probleme zu melden, schreib
         <comment>moveServiceDown</comment>
         <translation>Nach unten verschieben</translation>
     </message>
+    <message>
+        <source>connection refused</source>
+        <comment>failureRefused</comment>
+        <translation>Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <comment>failureTimedOut</comment>
+        <translation>Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>name not found</source>
+        <comment>failureNameNotFound</comment>
+        <translation>Name nicht gefunden</translation>
+    </message>
+    <message>
+        <source>no route to host</source>
+        <comment>failureNoRoute</comment>
+        <translation>kein Weg zum Host</translation>
+    </message>
+    <message>
+        <source>out of resources on this device</source>
+        <comment>failureLocalResources</comment>
+        <translation>Ressourcen dieses Geräts erschöpft</translation>
+    </message>
+    <message>
+        <source>%1 (reason: %2)</source>
+        <comment>logWithReason</comment>
+        <translation>%1 (Grund: %2)</translation>
+    </message>
 </context>
 </TS>

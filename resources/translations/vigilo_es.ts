@@ -938,5 +938,35 @@ Para solicitar una nueva funcionalidad o informar de errores o problemas, escrib
         <comment>moveServiceDown</comment>
         <translation>Mover abajo</translation>
     </message>
+    <message>
+        <source>connection refused</source>
+        <comment>failureRefused</comment>
+        <translation>conexión rechazada</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <comment>failureTimedOut</comment>
+        <translation>tiempo de espera agotado</translation>
+    </message>
+    <message>
+        <source>name not found</source>
+        <comment>failureNameNotFound</comment>
+        <translation>nombre no encontrado</translation>
+    </message>
+    <message>
+        <source>no route to host</source>
+        <comment>failureNoRoute</comment>
+        <translation>sin ruta al host</translation>
+    </message>
+    <message>
+        <source>out of resources on this device</source>
+        <comment>failureLocalResources</comment>
+        <translation>recursos de este dispositivo agotados</translation>
+    </message>
+    <message>
+        <source>%1 (reason: %2)</source>
+        <comment>logWithReason</comment>
+        <translation>%1 (motivo: %2)</translation>
+    </message>
 </context>
 </TS>

@@ -941,5 +941,35 @@ W sprawie nowej funkcjonalności, błędów lub problemów napisz na adres: %1</
         <comment>moveServiceDown</comment>
         <translation>Przenieś w dół</translation>
     </message>
+    <message>
+        <source>connection refused</source>
+        <comment>failureRefused</comment>
+        <translation>połączenie odrzucone</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <comment>failureTimedOut</comment>
+        <translation>przekroczono limit czasu</translation>
+    </message>
+    <message>
+        <source>name not found</source>
+        <comment>failureNameNotFound</comment>
+        <translation>nie znaleziono nazwy</translation>
+    </message>
+    <message>
+        <source>no route to host</source>
+        <comment>failureNoRoute</comment>
+        <translation>brak trasy do hosta</translation>
+    </message>
+    <message>
+        <source>out of resources on this device</source>
+        <comment>failureLocalResources</comment>
+        <translation>brak zasobów na tym urządzeniu</translation>
+    </message>
+    <message>
+        <source>%1 (reason: %2)</source>
+        <comment>logWithReason</comment>
+        <translation>%1 (przyczyna: %2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,6 +107,28 @@ TEST(LogEntryJson, writesAndRoundTrips) {
     expectRoundTrip(LogEntry{});
 }
 
+// The reason a check failed is stored only when known, so records without one read and write
+// exactly as before; an unknown or malformed reason reads as not known.
+TEST(FailureReasonJson, storedOnlyWhenKnown) {
+    LogEntry entry{1, LogType::serviceDown, "NAS", "nas:445", 0};
+    EXPECT_FALSE(entry.toJson().contains("reason"));
+    entry.reason = FailureReason::timedOut;
+    EXPECT_EQ(entry.toJson().dump(),
+              R"({"timestampMs":1,"type":"serviceDown","serviceName":"NAS",)"
+              R"("target":"nas:445","durationSeconds":0,"reason":"timedOut"})");
+    EXPECT_EQ(LogEntry::fromJson(entry.toJson()), entry);
+
+    Incident incident = Incident::internet(5);
+    incident.kind = IncidentKind::service;
+    incident.reason = FailureReason::nameNotFound;
+    EXPECT_EQ(Incident::fromJson(incident.toJson()), incident);
+    Json odd = incident.toJson();
+    for (const Json& value : {Json("sunspots"), Json(3)}) {
+        odd["reason"] = value;
+        EXPECT_FALSE(Incident::fromJson(odd).reason.has_value()) << value.dump();
+    }
+}
+
 TEST(InternetRuntimeJson, writesAndRoundTrips) {
     InternetRuntime fresh;
     EXPECT_EQ(written(fresh), R"({"status":"unknown","sinceMs":null,"lastCheckMs":null,)"

@@ -114,6 +114,11 @@ inline std::vector<CatalogueCall> catalogueCalls() {
     plain("editService", &AppLocalizations::editService);
     plain("deleteAction", &AppLocalizations::deleteAction);
     plain("backAction", &AppLocalizations::backAction);
+    plain("failureRefused", &AppLocalizations::failureRefused);
+    plain("failureTimedOut", &AppLocalizations::failureTimedOut);
+    plain("failureNameNotFound", &AppLocalizations::failureNameNotFound);
+    plain("failureNoRoute", &AppLocalizations::failureNoRoute);
+    plain("failureLocalResources", &AppLocalizations::failureLocalResources);
     plain("sectionConnection", &AppLocalizations::sectionConnection);
     plain("nameOptionalLabel", &AppLocalizations::nameOptionalLabel);
     plain("hostLabel", &AppLocalizations::hostLabel);
@@ -210,6 +215,7 @@ inline std::vector<CatalogueCall> catalogueCalls() {
     plain("moveServiceDown", &AppLocalizations::moveServiceDown);
     twoValues("logServiceUp", &AppLocalizations::logServiceUp);
     twoValues("logServicePaused", &AppLocalizations::logServicePaused);
+    twoValues("logWithReason", &AppLocalizations::logWithReason);
     for (const int count :
          {0,  1,  2,   3,   4,   5,   10,  11,  12,  13,  14,  15,   20,    21,      22,     23,
           24, 25, 100, 101, 102, 104, 105, 111, 112, 114, 122, 1000, 12345, 1000000, 2000000}) {

@@ -165,4 +165,41 @@ TEST(LogEntryText, TypesWithoutServiceIgnoreServiceFieldsAndDuration) {
         logEntryText(nasEntry(LogType::networkDown), *l10n).contains(QStringLiteral("1h")));
 }
 
+// Why the check failed follows the sentences that report a failure, in every language; the
+// other types do not mention it.
+TEST(LogEntryText, FailureReasonFollowsOutagesAndNetworkProblems) {
+    const struct {
+        const char* language;
+        LogType type;
+        FailureReason reason;
+        const char* text;
+    } cases[] = {
+        {"en", LogType::serviceDown, FailureReason::refused,
+         "Service \"NAS\" (nas.lan:445) is DOWN — Internet connection verified OK (reason: "
+         "connection refused)"},
+        {"de", LogType::serviceDown, FailureReason::timedOut,
+         "Dienst „NAS“ (nas.lan:445) ist AUSGEFALLEN — Internetverbindung als funktionierend "
+         "verifiziert (Grund: Zeitüberschreitung)"},
+        {"es", LogType::networkDown, FailureReason::nameNotFound,
+         "Problema de red del lado de este dispositivo — sin acceso a Internet, conexión "
+         "inestable o fallo de DNS (no es culpa del servicio «NAS» (nas.lan:445)) (motivo: "
+         "nombre no encontrado)"},
+        {"pl", LogType::serviceDown, FailureReason::noRoute,
+         "Usługa „NAS” (nas.lan:445) NIE DZIAŁA — łączność z internetem zweryfikowana jako "
+         "prawidłowa (przyczyna: brak trasy do hosta)"},
+        {"en", LogType::serviceDown, FailureReason::localResources,
+         "Service \"NAS\" (nas.lan:445) is DOWN — Internet connection verified OK (reason: out "
+         "of resources on this device)"},
+        {"en", LogType::serviceUp, FailureReason::refused,
+         "Service \"NAS\" (nas.lan:445) is back UP after 1h 1m 1s"},
+    };
+    for (const auto& c : cases) {
+        LogEntry entry = nasEntry(c.type);
+        entry.reason = c.reason;
+        EXPECT_EQ(logEntryText(entry, *lookupAppLocalizations(QString::fromLatin1(c.language))),
+                  QString::fromUtf8(c.text))
+            << c.language << " " << int(c.type);
+    }
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "export/csv_export.h"
 #include "history/confirm_delete_dialog.h"
 #include "history/csv_export_button.h"
 #include "history/history_list_view.h"
@@ -10,6 +11,7 @@
 #include "l10n/lookup_app_localizations.h"
 #include "screen_context.h"
 #include "screen_navigator.h"
+#include "util/log_entry_text.h"
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -269,4 +271,49 @@ TEST_F(IncidentsPageTest, GermanTexts) {
     EXPECT_EQ(model(IncidentsPage::current).index(0).data(IncidentListModel::DurationTextRole),
               "Dauer: 1m 1s");
     EXPECT_EQ(page->clearButton()->accessibleName(), "Vorfälle löschen");
+}
+
+// Why the service failed shows on its incident row (the latest reason while it lasts, the first
+// once it has ended, also after a restart from the store) and in its log sentence; the CSV files
+// keep their columns.
+TEST_F(IncidentsPageTest, FailureReasonOnTheRowAndInTheLog) {
+    open({}, {HistoryEngine::service("s1", "NAS", 445)});
+    history->fail(445, CheckResult::failed(FailureReason::timedOut));
+    history->clock->advance(60'000);
+    const QModelIndex row = model(IncidentsPage::current).index(0);
+    EXPECT_TRUE(row.data(IncidentListModel::DurationTextRole).toString().endsWith(" · timed out"));
+    EXPECT_TRUE(row.data(Qt::AccessibleTextRole).toString().contains("timed out"));
+    EXPECT_EQ(logEntryText(history->engine->logs().last(), *lookupAppLocalizations("en")),
+              "Service \"NAS\" (127.0.0.1:445) is DOWN — Internet connection verified OK (reason: "
+              "timed out)");
+
+    history->fail(445, CheckResult::failed(FailureReason::refused));
+    history->clock->advance(30'000);
+    model(IncidentsPage::current).refreshOngoing();
+    EXPECT_TRUE(
+        row.data(IncidentListModel::DurationTextRole).toString().endsWith(" · connection refused"));
+    history->answer(445);
+    history->clock->advance(30'000);
+    ASSERT_FALSE(history->engine->incidents().at(0).isOpen());
+    EXPECT_TRUE(row.data(IncidentListModel::DurationTextRole).toString().endsWith(" · timed out"));
+
+    const QStringList incidentsCsv =
+        CsvExport::incidentsCsv(history->engine->incidents(), *lookupAppLocalizations("en"))
+            .split("\r\n");
+    EXPECT_EQ(incidentsCsv.at(1).count(';'), 9);
+    EXPECT_FALSE(incidentsCsv.at(1).contains("timed out"));
+
+    // The store keeps it: a new engine on the same file reads it back.
+    page.reset();
+    history->engine.reset();
+    history->engine =
+        std::make_unique<MonitorEngine>(history->store, history->clock, history->checker);
+    history->engine->init();
+    EXPECT_EQ(history->engine->incidents().at(0).reason, FailureReason::timedOut);
+    const QList<LogEntry>& logs = history->engine->logs();
+    const auto down = std::find_if(logs.begin(), logs.end(), [](const LogEntry& entry) {
+        return entry.type == LogType::serviceDown;
+    });
+    ASSERT_NE(down, logs.end());
+    EXPECT_EQ(down->reason, FailureReason::timedOut);
 }

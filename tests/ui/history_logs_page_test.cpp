@@ -88,8 +88,8 @@ TEST_F(LogsPageTest, NewEntryInsertsOneRowAtTheTopAndDropsTheOldestAtTheBound) {
     EXPECT_EQ(removed.at(0).at(1).toInt(), 499);
     EXPECT_EQ(reset.count(), 0);
     EXPECT_EQ(model().rowCount(), 500);
-    EXPECT_EQ(text(0),
-              "Service \"Web\" (127.0.0.1:8080) is DOWN — Internet connection verified OK");
+    EXPECT_EQ(text(0), "Service \"Web\" (127.0.0.1:8080) is DOWN — Internet connection verified OK "
+                       "(reason: connection refused)");
     EXPECT_EQ(model().newestFirst(),
               QList<LogEntry>(history->engine->logs().crbegin(), history->engine->logs().crend()));
 }

@@ -25,6 +25,7 @@ QList<Incident> fullIncidents() {
     acknowledged.acknowledged = true;
     list << acknowledged;
     list << HistoryEngine::ended("i4", "Backup NAS", t + 200 * kMinute, t + 201 * kMinute);
+    list.last().reason = FailureReason::noRoute;
     return list;
 }
 
@@ -32,8 +33,10 @@ QList<LogEntry> fullLogs() {
     const qint64 t = HistoryEngine::kStartMs - 48 * 60 * kMinute;
     return {
         {t, LogType::monitoringStarted, {}, {}, 0},
-        {t + kMinute, LogType::serviceDown, "Mail server", "mail.lan:993", 0},
-        {t + 2 * kMinute, LogType::networkDown, "Backup NAS", "nas.lan:445", 0},
+        {t + kMinute, LogType::serviceDown, "Mail server", "mail.lan:993", 0,
+         FailureReason::timedOut},
+        {t + 2 * kMinute, LogType::networkDown, "Backup NAS", "nas.lan:445", 0,
+         FailureReason::nameNotFound},
         {t + 3 * kMinute, LogType::internetDown, {}, {}, 0},
         {t + 4 * kMinute, LogType::internetUp, {}, {}, 240},
         {t + 5 * kMinute, LogType::serviceUp, "Mail server", "mail.lan:993", 3661},

@@ -159,6 +159,7 @@ QCoro::Task<> checkService(Round& round, ServiceConfig config) {
     ServiceRuntime& runtime = round.runtimes[config.id];
     runtime.lastCheckMs = now;
     runtime.latencyMs = evaluation->latencyMs;
+    runtime.lastFailure = evaluation->failure; // the reason an outage it opens records
     round.dirty = true;
     round.changedRuntimes.insert(config.id);
     const OutageEvent event = round.touchingIncidents(

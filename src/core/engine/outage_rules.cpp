@@ -6,13 +6,14 @@
 namespace {
 
 LogEntry entry(qint64 atMs, LogType type, const QString& name = {}, const QString& target = {},
-               qint64 durationSeconds = 0) {
+               qint64 durationSeconds = 0, std::optional<FailureReason> reason = std::nullopt) {
     LogEntry e;
     e.timestampMs = atMs;
     e.type = type;
     e.serviceName = name;
     e.target = target;
     e.durationSeconds = durationSeconds;
+    e.reason = reason;
     return e;
 }
 
@@ -74,15 +75,18 @@ OutageEvent applyServiceResult(QList<Incident>& incidents, const LogAppender& lo
         incident.target = config.target();
         incident.startMs = nowMs;
         incident.kind = IncidentKind::service;
+        incident.reason = runtime.lastFailure;
         incidents.append(incident);
         runtime.openIncidentId = incident.id;
         runtime.alarmAcknowledged = false;
-        log(entry(nowMs, LogType::serviceDown, config.name, incident.target));
+        log(entry(nowMs, LogType::serviceDown, config.name, incident.target, 0,
+                  runtime.lastFailure));
         return OutageEvent::started;
     }
     case ServiceStatus::networkDown:
         if (previous != ServiceStatus::networkDown)
-            log(entry(nowMs, LogType::networkDown, config.name, config.target()));
+            log(entry(nowMs, LogType::networkDown, config.name, config.target(), 0,
+                      runtime.lastFailure));
         return OutageEvent::none;
     case ServiceStatus::unknown:
     case ServiceStatus::checking:

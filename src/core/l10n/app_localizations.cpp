@@ -794,3 +794,23 @@ QString AppLocalizations::moveServiceUp() const {
 QString AppLocalizations::moveServiceDown() const {
     return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Move down", "moveServiceDown"));
 }
+QString AppLocalizations::failureRefused() const {
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "connection refused", "failureRefused"));
+}
+QString AppLocalizations::failureTimedOut() const {
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "timed out", "failureTimedOut"));
+}
+QString AppLocalizations::failureNameNotFound() const {
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "name not found", "failureNameNotFound"));
+}
+QString AppLocalizations::failureNoRoute() const {
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "no route to host", "failureNoRoute"));
+}
+QString AppLocalizations::failureLocalResources() const {
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "out of resources on this device",
+                                   "failureLocalResources"));
+}
+QString AppLocalizations::logWithReason(const QString& sentence, const QString& reason) const {
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "%1 (reason: %2)", "logWithReason"),
+                sentence, reason);
+}

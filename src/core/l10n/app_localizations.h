@@ -241,6 +241,15 @@ public:
     QString moveServiceUp() const;
     QString moveServiceDown() const;
 
+    // --- Why a check failed (incident rows, log sentences) ----------------------------------
+    QString failureRefused() const;
+    QString failureTimedOut() const;
+    QString failureNameNotFound() const;
+    QString failureNoRoute() const;
+    QString failureLocalResources() const;
+    // A log sentence followed by the reason of the failure it reports.
+    QString logWithReason(const QString& sentence, const QString& reason) const;
+
 private:
     // A source text and the name of its entry, which tells apart equal English texts with
     // different translations. Made by QT_TRANSLATE_NOOP3, so lupdate finds every text.

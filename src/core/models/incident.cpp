@@ -35,6 +35,10 @@ Incident Incident::fromJson(const Json& object) {
     i.acknowledged = r.boolean("acknowledged", false);
     i.archived = r.boolean("archived", false);
     i.kind = r.lenientEnum("kind", IncidentKind::service);
+    // Added later and only informative: anything but a known name reads as not known.
+    if (const auto reason = object.find("reason"); reason != object.end() && reason->is_string()) {
+        i.reason = failureReasonFromName(reason->get<std::string>());
+    }
     return i;
 }
 
@@ -49,5 +53,8 @@ Json Incident::toJson() const {
     j["acknowledged"] = acknowledged;
     j["archived"] = archived;
     j["kind"] = enumName(kind);
+    if (reason) {
+        j["reason"] = failureReasonName(*reason);
+    }
     return j;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/enums.h"
+#include "probe/failure_reason.h"
 #include <QString>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -20,6 +21,9 @@ struct Incident {
     bool acknowledged = false;
     bool archived = false;
     IncidentKind kind = IncidentKind::service;
+    // Why the check that opened the outage (or reported the network problem) failed; absent
+    // when not known. Stored only when present.
+    std::optional<FailureReason> reason = std::nullopt;
 
     bool isOpen() const { return !endMs.has_value(); }
     // Milliseconds from start to end, or to nowMs while open; held within the 64-bit range.

@@ -11,6 +11,10 @@ LogEntry LogEntry::fromJson(const Json& object) {
     e.serviceName = r.text("serviceName");
     e.target = r.text("target");
     e.durationSeconds = r.int64("durationSeconds", 0);
+    // Added later and only informative: anything but a known name reads as not known.
+    if (const auto reason = object.find("reason"); reason != object.end() && reason->is_string()) {
+        e.reason = failureReasonFromName(reason->get<std::string>());
+    }
     return e;
 }
 
@@ -21,5 +25,8 @@ Json LogEntry::toJson() const {
     j["serviceName"] = jsonField(serviceName);
     j["target"] = jsonField(target);
     j["durationSeconds"] = durationSeconds;
+    if (reason) {
+        j["reason"] = failureReasonName(*reason);
+    }
     return j;
 }

@@ -20,7 +20,25 @@ QString duration(const LogEntry& entry) {
 
 } // namespace
 
-QString logEntryText(const LogEntry& entry, const AppLocalizations& l10n) {
+QString failureReasonText(FailureReason reason, const AppLocalizations& l10n) {
+    switch (reason) {
+    case FailureReason::refused:
+        return l10n.failureRefused();
+    case FailureReason::timedOut:
+        return l10n.failureTimedOut();
+    case FailureReason::nameNotFound:
+        return l10n.failureNameNotFound();
+    case FailureReason::noRoute:
+        return l10n.failureNoRoute();
+    case FailureReason::localResources:
+        return l10n.failureLocalResources();
+    }
+    return l10n.failureRefused();
+}
+
+namespace {
+
+QString sentence(const LogEntry& entry, const AppLocalizations& l10n) {
     switch (entry.type) {
     case LogType::serviceDown:
         return l10n.logServiceDown(serviceInSentence(entry, l10n));
@@ -40,4 +58,15 @@ QString logEntryText(const LogEntry& entry, const AppLocalizations& l10n) {
         return l10n.logServicePaused(serviceInSentence(entry, l10n), duration(entry));
     }
     return QString();
+}
+
+} // namespace
+
+QString logEntryText(const LogEntry& entry, const AppLocalizations& l10n) {
+    // The reason is told where the entry reports a failed check: an outage or a network problem.
+    const bool failure = entry.type == LogType::serviceDown || entry.type == LogType::networkDown;
+    if (failure && entry.reason) {
+        return l10n.logWithReason(sentence(entry, l10n), failureReasonText(*entry.reason, l10n));
+    }
+    return sentence(entry, l10n);
 }

@@ -3,6 +3,7 @@
 #include "engine/monitor_engine.h"
 #include "l10n/app_localizations.h"
 #include "util/duration_format.h"
+#include "util/log_entry_text.h"
 #include "util/timestamp_format.h"
 #include <QDateTime>
 #include <QSet>
@@ -61,16 +62,36 @@ QString IncidentListModel::title(const Incident& incident) const {
     return incident.serviceName + QStringLiteral(" (") + incident.target + u')';
 }
 
+std::optional<FailureReason> IncidentListModel::reason(const Incident& incident) const {
+    if (incident.kind != IncidentKind::service) {
+        return std::nullopt;
+    }
+    // While the outage lasts, why the latest check failed; afterwards why it began.
+    if (incident.isOpen()) {
+        const ServiceRuntime* runtime = engine_.findRuntime(incident.serviceId);
+        if (runtime && runtime->openIncidentId == incident.id && runtime->lastFailure) {
+            return runtime->lastFailure;
+        }
+    }
+    return incident.reason;
+}
+
 QString IncidentListModel::durationText(const Incident& incident) const {
     if (!texts_) {
         return QString();
     }
+    QString text;
     if (incident.isOpen()) {
         // The page also shows how long it has been going on, and it keeps counting.
-        return texts_->incidentOngoing() + QStringLiteral(" · ") +
+        text = texts_->incidentOngoing() + QStringLiteral(" · ") +
                formatDurationMs(incident.duration(nowMs_()));
+    } else {
+        text = texts_->incidentDuration(formatDurationMs(incident.duration(*incident.endMs)));
     }
-    return texts_->incidentDuration(formatDurationMs(incident.duration(*incident.endMs)));
+    if (const std::optional<FailureReason> why = reason(incident)) {
+        text += QStringLiteral(" · ") + failureReasonText(*why, *texts_);
+    }
+    return text;
 }
 
 QVariant IncidentListModel::data(const QModelIndex& index, int role) const {

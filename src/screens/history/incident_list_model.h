@@ -4,6 +4,7 @@
 #include <QAbstractListModel>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class AppLocalizations;
 class MonitorEngine;
@@ -15,7 +16,8 @@ class IncidentListModel : public QAbstractListModel {
     Q_OBJECT
 public:
     enum Role {
-        // Second subtitle line: "ongoing" with the running duration, or "Duration: …".
+        // Second subtitle line: "ongoing" with the running duration, or "Duration: …", then
+        // why the check failed when that is known.
         DurationTextRole = Qt::UserRole + 1,
         StartTextRole,
         OpenRole,
@@ -45,6 +47,7 @@ private:
     void sync();
     QString title(const Incident& incident) const;
     QString durationText(const Incident& incident) const;
+    std::optional<FailureReason> reason(const Incident& incident) const;
 
     MonitorEngine& engine_;
     bool archived_;
