@@ -968,5 +968,20 @@ Um eine neue Funktion vorzuschlagen oder Fehler bzw. Probleme zu melden, schreib
         <comment>logWithReason</comment>
         <translation>%1 (Grund: %2)</translation>
     </message>
+    <message>
+        <source>Available on Linux desktops with XDG autostart</source>
+        <comment>autoStartSubtitleLinux</comment>
+        <translation>Verfügbar auf Linux-Desktops mit XDG-Autostart</translation>
+    </message>
+    <message>
+        <source>On Linux, closing the window hides the app in the system tray, where it keeps monitoring.</source>
+        <comment>backgroundOperationTextLinux</comment>
+        <translation>Unter Linux verschwindet die App beim Schließen des Fensters in den Systembereich der Kontrollleiste und überwacht dort weiter.</translation>
+    </message>
+    <message>
+        <source>Update checks are not set up in this build.</source>
+        <comment>updateCheckNotConfigured</comment>
+        <translation>Die Suche nach Updates ist in diesem Build nicht eingerichtet.</translation>
+    </message>
 </context>
 </TS>

@@ -968,5 +968,20 @@ Para solicitar una nueva funcionalidad o informar de errores o problemas, escrib
         <comment>logWithReason</comment>
         <translation>%1 (motivo: %2)</translation>
     </message>
+    <message>
+        <source>Available on Linux desktops with XDG autostart</source>
+        <comment>autoStartSubtitleLinux</comment>
+        <translation>Disponible en escritorios Linux con inicio automático XDG</translation>
+    </message>
+    <message>
+        <source>On Linux, closing the window hides the app in the system tray, where it keeps monitoring.</source>
+        <comment>backgroundOperationTextLinux</comment>
+        <translation>En Linux, al cerrar la ventana la aplicación pasa a la bandeja del sistema y sigue supervisando.</translation>
+    </message>
+    <message>
+        <source>Update checks are not set up in this build.</source>
+        <comment>updateCheckNotConfigured</comment>
+        <translation>La búsqueda de actualizaciones no está configurada en esta compilación.</translation>
+    </message>
 </context>
 </TS>

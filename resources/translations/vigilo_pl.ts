@@ -971,5 +971,20 @@ W sprawie nowej funkcjonalności, błędów lub problemów napisz na adres: %1</
         <comment>logWithReason</comment>
         <translation>%1 (przyczyna: %2)</translation>
     </message>
+    <message>
+        <source>Available on Linux desktops with XDG autostart</source>
+        <comment>autoStartSubtitleLinux</comment>
+        <translation>Dostępne na pulpitach Linux z autostartem XDG</translation>
+    </message>
+    <message>
+        <source>On Linux, closing the window hides the app in the system tray, where it keeps monitoring.</source>
+        <comment>backgroundOperationTextLinux</comment>
+        <translation>W systemie Linux zamknięcie okna chowa aplikację do zasobnika systemowego, gdzie monitoruje dalej.</translation>
+    </message>
+    <message>
+        <source>Update checks are not set up in this build.</source>
+        <comment>updateCheckNotConfigured</comment>
+        <translation>Sprawdzanie aktualizacji nie jest skonfigurowane w tej wersji.</translation>
+    </message>
 </context>
 </TS>

@@ -228,5 +228,8 @@ inline std::vector<CatalogueCall> catalogueCalls() {
         calls.push_back({"latencyMs|" + std::to_string(ms),
                          [ms](const AppLocalizations& l) { return l.latencyMs(ms); }});
     }
+    plain("autoStartSubtitleLinux", &AppLocalizations::autoStartSubtitleLinux);
+    plain("backgroundOperationTextLinux", &AppLocalizations::backgroundOperationTextLinux);
+    plain("updateCheckNotConfigured", &AppLocalizations::updateCheckNotConfigured);
     return calls;
 }

@@ -814,3 +814,20 @@ QString AppLocalizations::logWithReason(const QString& sentence, const QString& 
     return text(QT_TRANSLATE_NOOP3("AppLocalizations", "%1 (reason: %2)", "logWithReason"),
                 sentence, reason);
 }
+QString AppLocalizations::autoStartSubtitleLinux() const {
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations",
+                                   "Available on Linux desktops with XDG autostart",
+                                   "autoStartSubtitleLinux"));
+}
+QString AppLocalizations::backgroundOperationTextLinux() const {
+    return text(QT_TRANSLATE_NOOP3(
+        "AppLocalizations",
+        "On Linux, closing the window hides the app in the system tray, where it keeps "
+        "monitoring.",
+        "backgroundOperationTextLinux"));
+}
+QString AppLocalizations::updateCheckNotConfigured() const {
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations",
+                                   "Update checks are not set up in this build.",
+                                   "updateCheckNotConfigured"));
+}

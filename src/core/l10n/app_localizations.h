@@ -231,6 +231,13 @@ public:
     // --- Screens pushed over the shell ------------------------------------------------------
     // The title bar's arrow that leaves the screen ("Back").
     QString backAction() const;
+    // --- Settings page on freedesktop desktops and in builds without an update check ------------
+    // The launch-at-login line and the background paragraph where the tray stands for the menu
+    // bar and launch at login has no system version gate (DesktopPlatform chooses).
+    QString autoStartSubtitleLinux() const;
+    QString backgroundOperationTextLinux() const;
+    // The update row of a build without a website host.
+    QString updateCheckNotConfigured() const;
 
     // --- Services page: stored-data problems, moving a service ---------------------------------
     // A store write failed; message: the store's own error text.

@@ -3,7 +3,12 @@
 #include <QStringList>
 
 QString aboutAppText(const AppLocalizations& l10n, const QString& contactEmail) {
-    return l10n.aboutAppTextBeforeBackground() + l10n.backgroundOperationText() +
+    return aboutAppText(l10n, l10n.backgroundOperationText(), contactEmail);
+}
+
+QString aboutAppText(const AppLocalizations& l10n, const QString& backgroundParagraph,
+                     const QString& contactEmail) {
+    return l10n.aboutAppTextBeforeBackground() + backgroundParagraph +
            l10n.aboutAppTextAfterBackground(contactEmail);
 }
 

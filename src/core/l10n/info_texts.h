@@ -6,6 +6,9 @@
 // The about-the-app text in the catalogue's language: ten blocks "heading\nbody" separated by
 // blank lines, the contact address at its end.
 QString aboutAppText(const AppLocalizations& l10n, const QString& contactEmail);
+// The same with the background-operation paragraph given: the platform's wording of it.
+QString aboutAppText(const AppLocalizations& l10n, const QString& backgroundParagraph,
+                     const QString& contactEmail);
 
 // The privacy policy as the privacy page shows it.
 class PrivacyPolicy {
