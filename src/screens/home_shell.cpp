@@ -9,6 +9,7 @@
 #include "placeholder_page.h"
 #include "screen_context.h"
 #include "services/services_page.h"
+#include "settings/settings_page.h"
 #include "shell_page.h"
 #include <QFrame>
 #include <QHBoxLayout>
@@ -62,6 +63,7 @@ HomeShell::HomeShell(const ScreenContext& context, QWidget* parent)
     setPage(0, new ServicesPage(context, stack_));
     setPage(1, new IncidentsPage(context, stack_));
     setPage(2, new LogsPage(context, stack_));
+    setPage(3, new SettingsPage(context, stack_));
     for (NavigationView* navigation : {rail_, bottomBar_}) {
         navigation->setDestinations(destinations_);
         connect(navigation, &NavigationView::destinationSelected, this,

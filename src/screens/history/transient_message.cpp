@@ -16,7 +16,7 @@ TransientMessage* TransientMessage::current(QWidget* anchor) {
     return anchor->window()->findChild<TransientMessage*>(kObjectName, Qt::FindDirectChildrenOnly);
 }
 
-TransientMessage* TransientMessage::show(QWidget* anchor, const QString& text) {
+TransientMessage* TransientMessage::show(QWidget* anchor, const QString& text, int ms) {
     if (!anchor) {
         return nullptr;
     }
@@ -24,6 +24,7 @@ TransientMessage* TransientMessage::show(QWidget* anchor, const QString& text) {
     auto* message = new TransientMessage(text, anchor->window());
     message->QLabel::show();
     message->raise();
+    QTimer::singleShot(ms, message, &QObject::deleteLater);
     QAccessibleEvent announce(message, QAccessible::Alert);
     QAccessible::updateAccessibility(&announce);
     return message;
@@ -40,7 +41,6 @@ TransientMessage::TransientMessage(const QString& text, QWidget* window) : QLabe
                       .arg(scheme.inverseSurface.name(), scheme.onInverseSurface.name()));
     window->installEventFilter(this);
     place();
-    QTimer::singleShot(kShownMs, this, &QObject::deleteLater);
 }
 
 bool TransientMessage::eventFilter(QObject* watched, QEvent* event) {

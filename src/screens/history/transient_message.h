@@ -9,8 +9,9 @@ class TransientMessage : public QLabel {
 public:
     static constexpr int kShownMs = 4000;
 
-    // Shows text over the bottom of anchor's window. Returns the message (owned by the window).
-    static TransientMessage* show(QWidget* anchor, const QString& text);
+    // Shows text over the bottom of anchor's window for ms. Returns the message (owned by the
+    // window).
+    static TransientMessage* show(QWidget* anchor, const QString& text, int ms = kShownMs);
     // The message on screen in anchor's window, if any.
     static TransientMessage* current(QWidget* anchor);
 
