@@ -32,9 +32,12 @@ target_compile_definitions(test_ui PRIVATE
 gtest_discover_tests(test_ui DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT ${VIGILO_TEST_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 # The same widget tests once more on a real X server, where input, focus and painting go through
-# the windowing system as on a desktop (the pictures are made by the offscreen run alone).
+# the windowing system as on a desktop (the pictures are made by the offscreen run alone). Two
+# tests that walk the keyboard focus through a whole page need a window manager to give the
+# window the focus and run offscreen only.
 add_test(NAME ui_on_x_server COMMAND xvfb-run -a -s "-screen 0 1400x900x24"
-    $<TARGET_FILE:test_ui> --gtest_filter=-*Screenshot*)
+    $<TARGET_FILE:test_ui>
+    --gtest_filter=-*Screenshot*:InfoPagesTest.EachLinkOpensItsPageAndBackReturnsToTheSettings:SettingsPageTest.TabReachesEveryControlInOrder)
 set_tests_properties(ui_on_x_server PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=xcb")
 if(VIGILO_BUILD_APP)
     file(GLOB host_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/host/*.cpp)

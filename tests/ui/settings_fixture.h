@@ -5,6 +5,7 @@
 #include "fake_port_checker.h"
 #include "home_shell.h"
 #include "screen_navigator.h"
+#include "settings/launch_at_login_row.h"
 #include "settings/settings_page.h"
 #include "storage/sqlite_key_value_store.h"
 #include "storage/storage.h"
@@ -43,7 +44,13 @@ protected:
         window->show();
         app->shell()->selectDestination(3);
         if (settle) {
-            QCoreApplication::processEvents();
+            // Coming to the foreground reads launch at login again: wait until that is answered.
+            ASSERT_TRUE(QTest::qWaitFor(
+                [this] {
+                    QCoreApplication::processEvents();
+                    return !page()->launchAtLoginRow()->isBusy();
+                },
+                5000));
         }
     }
 

@@ -62,8 +62,7 @@ TEST_F(LaunchAtLoginRowTest, DisabledUntilTheFirstReadThenShowsTheSystemState) {
     EXPECT_FALSE(toggle()->isEnabled());
     EXPECT_EQ(row()->title(), QStringLiteral("Launch at system startup"));
     EXPECT_EQ(row()->subtitle(), QStringLiteral("Available on Linux desktops with XDG autostart"));
-    QSignalSpy settled(row(), &LaunchAtLoginRow::settled);
-    ASSERT_TRUE(settled.wait(5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !row()->isBusy(); }, 5000));
     EXPECT_TRUE(toggle()->isEnabled());
     EXPECT_FALSE(toggle()->isChecked());
 }

@@ -10,6 +10,10 @@ QString name() {
     return QStringLiteral("linux");
 }
 
+double standardDpi() {
+    return 96;
+}
+
 QString launchAtLoginSubtitle(const AppLocalizations& texts) {
     return texts.autoStartSubtitleLinux();
 }

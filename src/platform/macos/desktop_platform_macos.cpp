@@ -9,6 +9,10 @@ QString name() {
     return QStringLiteral("macos");
 }
 
+double standardDpi() {
+    return 72;
+}
+
 QString launchAtLoginSubtitle(const AppLocalizations& texts) {
     return texts.autoStartSubtitle();
 }

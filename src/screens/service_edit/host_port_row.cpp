@@ -1,5 +1,6 @@
 #include "service_edit/host_port_row.h"
 
+#include "desktop_platform.h"
 #include "service_edit/form_field.h"
 #include <QGridLayout>
 #include <QResizeEvent>
@@ -20,12 +21,7 @@ bool HostPortRow::fitsSideBySide(int width, double textScale) {
 }
 
 double HostPortRow::textScale() const {
-#ifdef Q_OS_MACOS
-    constexpr double standardDpi = 72;
-#else
-    constexpr double standardDpi = 96;
-#endif
-    return logicalDpiY() / standardDpi;
+    return logicalDpiY() / DesktopPlatform::standardDpi();
 }
 
 void HostPortRow::resizeEvent(QResizeEvent* event) {
