@@ -26,10 +26,10 @@ protected:
 
 // Renders the settings page, the add-server dialog with an error and the information pages into
 // the build tree (screenshots/settings-*.png, info-*.png), light and dark, narrow and wide,
-// English and German, so that anybody can look at them.
+// in all four languages, so that anybody can look at them.
 TEST_F(SettingsScreenshots, RenderSettingsAndInformationPages) {
     ASSERT_TRUE(QDir().mkpath(QStringLiteral(VIGILO_SCREENSHOT_DIR)));
-    for (const char* language : {"en", "de"}) {
+    for (const char* language : {"en", "de", "es", "pl"}) {
         start(QString::fromLatin1(language));
         for (const bool dark : {false, true}) {
             app->setDarkTheme(dark);
