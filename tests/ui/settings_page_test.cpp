@@ -275,18 +275,18 @@ TEST(AddServerDialog, ValidatesHostPortAndDuplicates) {
         {"", "53", "Required", ""},
         {"   ", "53", "Required", ""},
         {"not a host!", "53", "Enter a valid host, IP, or HTTP(S) address", ""},
-        {"8.8.8.8", "53", "This server is already on the list", ""},
-        {"8.8.8.8", "853", "", ""},
-        {"https://8.8.8.8/dns", "53", "This server is already on the list", ""},
+        {"127.0.0.2", "53", "This server is already on the list", ""},
+        {"127.0.0.2", "853", "", ""},
+        {"https://127.0.0.2/dns", "53", "This server is already on the list", ""},
         {"dns.example.com", "0", "", "Enter a port between 1 and 65535"},
         {"dns.example.com", "65536", "", "Enter a port between 1 and 65535"},
         {"dns.example.com", "", "", "Enter a port between 1 and 65535"},
         {"dns.example.com", "65535", "", ""},
         // No valid port: no duplicate reported.
-        {"8.8.8.8", "", "", "Enter a port between 1 and 65535"},
+        {"127.0.0.2", "", "", "Enter a port between 1 and 65535"},
     };
     for (const Case& c : cases) {
-        AddServerDialog dialog(*texts, ReliableServer::defaults());
+        AddServerDialog dialog(*texts, {{QStringLiteral("127.0.0.2"), 53}});
         dialog.hostField()->setText(QString::fromLatin1(c.host));
         dialog.portField()->setText(QString::fromLatin1(c.port));
         dialog.save();
