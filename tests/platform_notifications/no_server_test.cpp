@@ -60,6 +60,14 @@ public slots:
     }
 };
 
+// Connects to the bus as `connectionName` and serves `server` there as the notification server.
+bool serveNotifications(const QString& address, const QString& connectionName, QObject* server) {
+    QDBusConnection connection = QDBusConnection::connectToBus(address, connectionName);
+    return connection.registerObject(QStringLiteral("/org/freedesktop/Notifications"), server,
+                                     QDBusConnection::ExportAllSlots) &&
+           connection.registerService(QStringLiteral("org.freedesktop.Notifications"));
+}
+
 } // namespace
 
 TEST(NoNotificationServer, WithoutASessionBusNothingIsShownAndNothingFails) {
@@ -94,12 +102,8 @@ TEST(NoNotificationServer, AServerThatNeverAnswersCostsOnlyTheShortTimeOut) {
     EmptyBus bus;
     ASSERT_FALSE(bus.address().isEmpty());
     {
-        QDBusConnection serverSide =
-            QDBusConnection::connectToBus(bus.address(), QStringLiteral("vigilo-silent"));
         SilentServer silent;
-        ASSERT_TRUE(serverSide.registerObject(QStringLiteral("/org/freedesktop/Notifications"),
-                                              &silent, QDBusConnection::ExportAllSlots));
-        ASSERT_TRUE(serverSide.registerService(QStringLiteral("org.freedesktop.Notifications")));
+        ASSERT_TRUE(serveNotifications(bus.address(), QStringLiteral("vigilo-silent"), &silent));
 
         QDBusConnection client =
             QDBusConnection::connectToBus(bus.address(), QStringLiteral("vigilo-client"));
@@ -121,12 +125,8 @@ TEST(ServerWithoutActions, GetsNotificationsWithoutActions) {
     EmptyBus bus;
     ASSERT_FALSE(bus.address().isEmpty());
     {
-        QDBusConnection serverSide =
-            QDBusConnection::connectToBus(bus.address(), QStringLiteral("vigilo-plain"));
         PlainServer plain;
-        ASSERT_TRUE(serverSide.registerObject(QStringLiteral("/org/freedesktop/Notifications"),
-                                              &plain, QDBusConnection::ExportAllSlots));
-        ASSERT_TRUE(serverSide.registerService(QStringLiteral("org.freedesktop.Notifications")));
+        ASSERT_TRUE(serveNotifications(bus.address(), QStringLiteral("vigilo-plain"), &plain));
         QDBusConnection client =
             QDBusConnection::connectToBus(bus.address(), QStringLiteral("vigilo-plain-client"));
         NotificationService notifier(std::make_shared<FreedesktopNotificationBackend>(
