@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QPainter>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -65,6 +66,27 @@ QIcon icon(char32_t codePoint, const QColor& color, int pixelSize) {
         result.addPixmap(pixmap(codePoint, color, pixelSize, ratio));
     }
     return result;
+}
+
+QString imageFile(char32_t codePoint, const QColor& color, int pixelSize) {
+    static QTemporaryDir folder;
+    if (!folder.isValid()) {
+        return QString();
+    }
+    const QString base = folder.filePath(QStringLiteral("%1-%2-%3")
+                                             .arg(quint32(codePoint), 0, 16)
+                                             .arg(color.rgba(), 8, 16, QLatin1Char('0'))
+                                             .arg(pixelSize));
+    const QString path = base + QStringLiteral(".png");
+    if (QFile::exists(path)) {
+        return path;
+    }
+    // The twin first: the plain name is what says the pair is complete.
+    if (!pixmap(codePoint, color, pixelSize, 2).toImage().save(base + QStringLiteral("@2x.png")) ||
+        !pixmap(codePoint, color, pixelSize, 1).toImage().save(path)) {
+        return QString();
+    }
+    return path;
 }
 
 } // namespace MaterialIcons

@@ -1,6 +1,7 @@
 #include "theme.h"
 
 #include "active_theme.h"
+#include "material_icons.h"
 #include "vigilo_style.h"
 #include <QApplication>
 #include <QStyleFactory>
@@ -75,6 +76,16 @@ QLineEdit, QPlainTextEdit, QSpinBox, QComboBox {
     background: %base; color: %onSurface; selection-background-color: %primary;
     selection-color: %onPrimary; }
 QLineEdit:focus, QPlainTextEdit:focus, QSpinBox:focus, QComboBox:focus { border: 2px solid %primary; }
+QComboBox { padding-right: 4px; }
+QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right; width: 24px;
+    border: none; background: transparent; }
+QComboBox::down-arrow { image: url(%comboArrow); width: 24px; height: 24px; }
+QComboBox::down-arrow:disabled { image: url(%comboArrowDisabled); }
+QComboBox QAbstractItemView { background: %container; color: %onSurface; outline: none;
+    border: none; padding: 4px 0; }
+QComboBox QAbstractItemView::item { min-height: 32px; padding: 0 12px; border: none;
+    background: transparent; color: %onSurface; }
+QComboBox QAbstractItemView::item:selected { background: %primaryOverlay; color: %onSurface; }
 QPushButton { border-radius: %buttonRadius; padding: 6px 16px; border: none;
     background: %primary; color: %onPrimary; font-weight: 500; }
 QPushButton:hover { background: %primaryHover; }
@@ -87,6 +98,10 @@ QMenu::item { padding: 8px 28px 8px 16px; min-width: 112px; }
 QMenu::item:selected { background: %primaryOverlay; }
 QMenu::separator { height: 1px; background: %outlineVariant; margin: 6px 0; }
 )");
+    // Style sheets take images by path only: the arrow is the icon font's, in the scheme's colours.
+    const auto arrow = [](const QColor& color) {
+        return MaterialIcons::imageFile(MaterialIcons::arrowDropDown, color, 24);
+    };
     const QColor primaryHover = s.primary.lighter(s.dark ? 110 : 115);
     const std::initializer_list<std::pair<const char*, QString>> values = {
         {"%surface", css(s.surface)},
@@ -105,6 +120,8 @@ QMenu::separator { height: 1px; background: %outlineVariant; margin: 6px 0; }
         {"%disabledText", css(withAlpha(s.onSurface, 0.38))},
         {"%inverseSurface", css(s.inverseSurface)},
         {"%onInverseSurface", css(s.onInverseSurface)},
+        {"%comboArrowDisabled", arrow(withAlpha(s.onSurface, 0.38))},
+        {"%comboArrow", arrow(s.onSurfaceVariant)},
         {"%titlePx", QStringLiteral("%1px").arg(appBarTitlePixelSize)},
         {"%listPx", QStringLiteral("%1px").arg(listTitlePixelSize)},
         {"%cardRadius", QStringLiteral("%1px").arg(cardRadius)},

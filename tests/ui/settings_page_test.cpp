@@ -1,3 +1,4 @@
+#include "active_theme.h"
 #include "l10n/lookup_app_localizations.h"
 #include "settings/action_row.h"
 #include "settings/add_server_dialog.h"
@@ -108,6 +109,35 @@ TEST_F(SettingsPageTest, AStoredCodeOutsideTheChoicesShowsSystemDefault) {
     engine->updateSettings(settings);
     EXPECT_EQ(page()->languageChoice()->currentIndex(), 0);
     EXPECT_EQ(engine->settings().localeCode, QStringLiteral("fr"));
+}
+
+// The drop-down draws a whole frame (the outline unbroken down the right edge, the corners
+// rounded) and its arrow in the theme's colour, light and dark.
+TEST_F(SettingsPageTest, LanguageChoiceHasAWholeFrameAndAnArrowInTheThemeColour) {
+    QComboBox* choice = page()->languageChoice();
+    choice->clearFocus();
+    const auto near = [](const QColor& a, const QColor& b) {
+        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) <
+               40;
+    };
+    for (const bool dark : {false, true}) {
+        app->setDarkTheme(dark);
+        QCoreApplication::processEvents();
+        const ColorScheme& scheme = activeColorScheme();
+        const QImage image = choice->grab().toImage();
+        const int right = image.width() - 1;
+        const int bottom = image.height() - 1;
+        EXPECT_TRUE(near(image.pixelColor(right, image.height() / 2), scheme.outline)) << dark;
+        EXPECT_FALSE(near(image.pixelColor(right, bottom), scheme.outline)) << dark;
+        EXPECT_FALSE(near(image.pixelColor(right, 0), scheme.outline)) << dark;
+        int arrowPixels = 0;
+        for (int x = right - 28; x < right; ++x) {
+            for (int y = 0; y <= bottom; ++y) {
+                arrowPixels += near(image.pixelColor(x, y), scheme.onSurfaceVariant) ? 1 : 0;
+            }
+        }
+        EXPECT_GE(arrowPixels, 12) << dark;
+    }
 }
 
 TEST_F(SettingsPageTest, LastServerCannotBeDeletedAndAddingEnablesDeleteAgain) {

@@ -4,6 +4,8 @@
 #include "settings/action_row.h"
 #include "settings/add_server_dialog.h"
 #include "settings_fixture.h"
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
@@ -25,8 +27,8 @@ protected:
 } // namespace
 
 // Renders the settings page, the add-server dialog with an error and the information pages into
-// the build tree (screenshots/settings-*.png, info-*.png), light and dark, narrow and wide,
-// in all four languages, so that anybody can look at them.
+// the build tree (screenshots/settings-*.png, info-*.png; the open language drop-down), light and
+// dark, narrow and wide, in all four languages, so that anybody can look at them.
 TEST_F(SettingsScreenshots, RenderSettingsAndInformationPages) {
     ASSERT_TRUE(QDir().mkpath(QStringLiteral(VIGILO_SCREENSHOT_DIR)));
     for (const char* language : {"en", "de", "es", "pl"}) {
@@ -45,6 +47,13 @@ TEST_F(SettingsScreenshots, RenderSettingsAndInformationPages) {
                 // The page's background follows the theme.
                 EXPECT_EQ(image.pixelColor(width - 14, 62).lightness() < 128, dark);
             }
+            // The language drop-down, open.
+            QComboBox* choice = page()->languageChoice();
+            choice->showPopup();
+            QCoreApplication::processEvents();
+            save(choice->view()->window()->grab().toImage(),
+                 QStringLiteral("settings-language-%1-%2").arg(language, theme));
+            choice->hidePopup();
             window->resize(800, 700);
             page()->addServer();
             AddServerDialog* dialog = page()->addServerDialog();

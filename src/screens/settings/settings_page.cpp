@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <limits>
 
@@ -133,6 +134,9 @@ void SettingsPage::build() {
     general_ = new SettingsSection(SettingsIcons::tune, this);
     languageLabel_ = new QLabel(general_);
     language_ = new QComboBox(general_);
+    // The styled delegate lets the list take the theme's item rules (the default one draws menu
+    // items in the platform's highlight).
+    language_->setItemDelegate(new QStyledItemDelegate(language_));
     languageLabel_->setBuddy(language_);
     for (const char* code : kLanguageCodes) {
         language_->addItem(languageDisplayName(QString::fromLatin1(code)),
