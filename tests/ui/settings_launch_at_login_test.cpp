@@ -110,3 +110,40 @@ TEST_F(LaunchAtLoginRowTest, WithoutAServiceTheSwitchStaysOffAndSaysSo) {
     EXPECT_FALSE(toggle()->isChecked());
     EXPECT_EQ(message(), QStringLiteral("The automatic startup setting could not be changed."));
 }
+
+namespace {
+
+// A login-item service that is registered and keeps its registration: unregistering either
+// throws, as a refusing system does, or answers without having done it.
+class StuckLoginItem : public LoginItemBackend {
+public:
+    explicit StuckLoginItem(bool throws) : throws_(throws) {}
+    LoginItemStatus status() const override { return LoginItemStatus::enabled; }
+    void registerItem() override {}
+    void unregisterItem() override {
+        if (throws_) {
+            throw LoginItemError(QStringLiteral("Operation not permitted"));
+        }
+    }
+
+private:
+    bool throws_;
+};
+
+} // namespace
+
+TEST_F(LaunchAtLoginRowTest, SwitchingOffWhenTheSystemKeepsTheRegistrationShowsTheMessage) {
+    for (const bool throws : {true, false}) {
+        SCOPED_TRACE(throws ? "refused" : "ignored");
+        LaunchAtLogin stuck(std::make_shared<StuckLoginItem>(throws));
+        start(QStringLiteral("en"), &stuck);
+        ASSERT_TRUE(toggle()->isChecked());
+        operate();
+        EXPECT_TRUE(toggle()->isChecked());
+        EXPECT_TRUE(row()->enabledState());
+        EXPECT_FALSE(row()->isBusy());
+        EXPECT_TRUE(toggle()->isEnabled());
+        EXPECT_EQ(message(), QStringLiteral("The automatic startup setting could not be changed."));
+        SettingsFixture::TearDown();
+    }
+}
