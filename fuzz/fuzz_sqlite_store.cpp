@@ -64,11 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     emptyFolder();
     const QString path = folder() + QStringLiteral("/vigilo.db");
     const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    // Known open fault, left out until it is mended: a damaged file in WAL mode (header bytes 18
-    // and 19 equal to 2) can be checkpointed by SQLite before it is set aside, or refused at
-    // open, instead of being kept exactly as found.
-    if (input.size() > 19 && input[18] == 2 && input[19] == 2)
-        return 0;
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(input) != input.size())

@@ -122,6 +122,25 @@ const QList<TableLayout>& ourTables() {
     return tables;
 }
 
+// Failures that say nothing about the file's content.
+bool failureOfTheSystem(int code) {
+    switch (code) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_READONLY:
+    case SQLITE_INTERRUPT:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void bindText(sqlite3_stmt* statement, int index, QByteArrayView text) {
     // A null pointer would bind SQL NULL: an empty text is still a text. The texts outlive the
     // step, so SQLite need not copy them.
@@ -161,44 +180,85 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
 void SqliteKeyValueStore::open() {
     damaged_ = false;
     foreign_ = false;
-    const QByteArray native = QFile::encodeName(path_);
-    const bool readOnly = mode_ == Mode::readOnly;
-    if (!readOnly)
-        ensurePrivateFile(path_);
-    openedFile_ = fileIdentity(native);
+    if (mode_ == Mode::readOnly) {
+        try {
+            connect(SQLITE_OPEN_READONLY);
+            if (!schemaIsOurs())
+                throwStoreError(
+                    QStringLiteral("store %1: the file holds tables of another layout").arg(path_));
+            reload();
+        } catch (...) {
+            close();
+            throw;
+        }
+        return;
+    }
+    ensurePrivateFile(path_);
+    openedFile_ = fileIdentity(QFile::encodeName(path_));
+    opening_ = true;
     try {
-        const int flags =
-            readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-        if (sqlite3_open_v2(native.constData(), &db_, flags, nullptr) != SQLITE_OK)
-            fail("open the file");
-        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-        // Before anything is written (the switch to WAL rewrites the header): a file that is not
-        // ours, or is damaged, is set aside exactly as it was found.
-        inspecting_ = true;
+        inspect();
+        connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        // Until the file is known to be ours, closing must not move the journal into it.
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // Creating the tables and moving the earlier layout is one transaction: a failure leaves
+        // nothing committed, and a file that fails here is set aside as it was found.
+        beginTransaction();
+        createSchema();
+        reload();
+        migrateEarlierLayout();
+        commitTransaction();
+        exec("PRAGMA journal_mode=WAL", "switch to WAL");
+        // In WAL mode NORMAL keeps every commit atomic; only a power cut may lose the last ones.
+        exec("PRAGMA synchronous=NORMAL", "set synchronous mode");
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        opening_ = false;
+    } catch (...) {
+        opening_ = false;
+        rollbackTransaction();
+        close();
+        throw;
+    }
+}
+
+// Looks at the file found at the path through a read-only connection, which neither writes the
+// file nor its journal, nor moves the journal into the file: the layout, every page's structure
+// (PRAGMA quick_check) and the values. The journal of a killed program is read as SQLite reads
+// it, so its commits count. A file that cannot be looked at read-only (a rollback journal left
+// beside it needs a writer) is looked at by the writing connection before its first write.
+void SqliteKeyValueStore::inspect() {
+    try {
+        connect(SQLITE_OPEN_READONLY);
         if (!schemaIsOurs()) {
             foreign_ = true;
             throwStoreError(
                 QStringLiteral("store %1: the file holds tables of another layout").arg(path_));
         }
-        if (!readOnly)
-            checkIntact();
-        inspecting_ = false;
-        if (!readOnly) {
-            exec("PRAGMA journal_mode=WAL", "switch to WAL");
-            // In WAL mode NORMAL keeps every commit atomic; only a power cut may lose the last
-            // ones.
-            exec("PRAGMA synchronous=NORMAL", "set synchronous mode");
-        }
-        if (!readOnly)
-            createSchema();
-        reload();
-        if (!readOnly)
-            migrateEarlierLayout();
-    } catch (...) {
-        inspecting_ = false;
+        checkIntact();
+        if (hasTable("kv"))
+            reload();
         close();
-        throw;
+        return;
+    } catch (const StoreError&) {
+        close();
+        if (damaged_ || foreign_)
+            throw;
     }
+    connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (!schemaIsOurs()) {
+        foreign_ = true;
+        throwStoreError(
+            QStringLiteral("store %1: the file holds tables of another layout").arg(path_));
+    }
+    checkIntact();
+    close();
+}
+
+void SqliteKeyValueStore::connect(int flags) {
+    if (sqlite3_open_v2(QFile::encodeName(path_).constData(), &db_, flags, nullptr) != SQLITE_OK)
+        fail("open the file");
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 }
 
 void SqliteKeyValueStore::close() {
@@ -212,12 +272,14 @@ void SqliteKeyValueStore::close() {
 
 bool SqliteKeyValueStore::schemaIsOurs() {
     for (const TableLayout& table : ourTables()) {
-        sqlite3_stmt* kind = statement("SELECT type FROM sqlite_master WHERE name = ?1");
+        // The parsed schema, names compared as SQLite compares them.
+        sqlite3_stmt* kind = statement("SELECT type FROM pragma_table_list WHERE schema = 'main' "
+                                       "AND name = ?1 COLLATE NOCASE");
         sqlite3_reset(kind);
         bindText(kind, 1, table.name);
         const int rc = sqlite3_step(kind);
         if (rc == SQLITE_DONE)
-            continue; // created below
+            continue; // created later
         if (rc != SQLITE_ROW)
             fail("read the schema");
         const bool isTable = columnUtf8(kind, 0) == "table";
@@ -259,16 +321,23 @@ void SqliteKeyValueStore::checkIntact() {
     }
 }
 
+bool SqliteKeyValueStore::hasTable(const char* name) {
+    sqlite3_stmt* kind = statement(
+        "SELECT 1 FROM pragma_table_list WHERE schema = 'main' AND name = ?1 COLLATE NOCASE");
+    sqlite3_reset(kind);
+    bindText(kind, 1, name);
+    const int rc = sqlite3_step(kind);
+    sqlite3_reset(kind);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        fail("read the schema");
+    return rc == SQLITE_ROW;
+}
+
 void SqliteKeyValueStore::createSchema() {
     beginTransaction();
     try {
         for (const TableLayout& table : ourTables()) {
-            sqlite3_stmt* kind = statement("SELECT 1 FROM sqlite_master WHERE name = ?1");
-            sqlite3_reset(kind);
-            bindText(kind, 1, table.name);
-            const bool exists = sqlite3_step(kind) == SQLITE_ROW;
-            sqlite3_reset(kind);
-            if (!exists)
+            if (!hasTable(table.name))
                 exec(table.create, "create the tables");
         }
         exec("CREATE INDEX IF NOT EXISTS incidents_by_id ON incidents(id)", "create an index");
@@ -371,8 +440,13 @@ void SqliteKeyValueStore::setAside() {
                            QString::number(QDateTime::currentMSecsSinceEpoch());
     if (!QFile::rename(path_, target))
         throwStoreError(QStringLiteral("cannot move the unreadable store %1 aside").arg(path_));
-    // The journal belongs with the file it was written for; the shared-memory index is rebuilt.
-    QFile::rename(path_ + QStringLiteral("-wal"), target + QStringLiteral("-wal"));
+    // The journal belongs with the file it was written for (an empty one, as a look at the file
+    // may leave, holds nothing); the shared-memory index is rebuilt from the journal.
+    const QString journal = path_ + QStringLiteral("-wal");
+    if (QFileInfo(journal).size() > 0)
+        QFile::rename(journal, target + QStringLiteral("-wal"));
+    else
+        QFile::remove(journal);
     QFile::remove(path_ + QStringLiteral("-shm"));
     setAsidePath_ = target;
 }
@@ -384,10 +458,11 @@ QString SqliteKeyValueStore::defaultPath() {
 
 void SqliteKeyValueStore::fail(const char* action) {
     const int code = db_ ? sqlite3_extended_errcode(db_) & 0xff : SQLITE_CANTOPEN;
-    // While the file is first inspected, a plain error means its header or schema cannot be
-    // understood ("unsupported file format"): as unreadable as a damaged page.
+    // While the store opens, every failure but those of the system (locks, memory, disk,
+    // permissions) comes from what the file holds ("unsupported file format", a table the
+    // program's statements cannot use): as unreadable as a damaged page.
     damaged_ =
-        code == SQLITE_NOTADB || code == SQLITE_CORRUPT || (inspecting_ && code == SQLITE_ERROR);
+        code == SQLITE_NOTADB || code == SQLITE_CORRUPT || (opening_ && !failureOfTheSystem(code));
     throwStoreError(
         QStringLiteral("store %1: cannot %2: %3")
             .arg(path_, QString::fromLatin1(action),

@@ -60,11 +60,14 @@ public:
 
 private:
     void open();
+    void connect(int flags);
+    void inspect();
     void close();
     void setAside();
     bool schemaIsOurs();
+    bool hasTable(const char* name);
     // Reads every page's structure (PRAGMA quick_check); throws, marked damaged, if one is not
-    // sound. Run before the first write, so that a damaged file is set aside as it was found.
+    // sound.
     void checkIntact();
     void createSchema();
     void migrateEarlierLayout();
@@ -80,8 +83,8 @@ private:
     QHash<QString, QByteArray> cache_;             // UTF-8, as in the file
     std::optional<QString> setAsidePath_;
     std::pair<quint64, quint64> openedFile_; // device and inode of the file opened last
-    bool damaged_ = false;    // the last failure said the file is no readable database
-    bool foreign_ = false;    // the file is a database, but not laid out as ours
-    bool inspecting_ = false; // open() reads the file's schema and structure, writing nothing
+    bool damaged_ = false; // the last failure said the file is no readable database
+    bool foreign_ = false; // the file is a database, but not laid out as ours
+    bool opening_ = false; // open() is at work: a failure of the file's making sets it aside
     int transactionDepth_ = 0;
 };
