@@ -116,6 +116,45 @@ TEST_F(StoreLayoutTest, theEarlierLayoutMovesIntoRowsLosingNothing) {
     EXPECT_TRUE(setAsideFiles().isEmpty());
 }
 
+// A store of the previous version (incidents indexed by id, 4 KiB pages) opens as it is but for
+// the index, which costs every transition two page writes; incidents are still found by id, and
+// a runtime written again stays in its row.
+TEST_F(StoreLayoutTest, thePreviousVersionsIncidentIndexIsDropped) {
+    makeDatabase(
+        path(),
+        {"PRAGMA page_size=4096", kEarlierKv,
+         "CREATE TABLE runtimes(service_id TEXT PRIMARY KEY NOT NULL, json TEXT NOT NULL)",
+         "CREATE TABLE incidents(seq INTEGER PRIMARY KEY, id TEXT NOT NULL, "
+         "json TEXT NOT NULL)",
+         "CREATE TABLE logs(seq INTEGER PRIMARY KEY, json TEXT NOT NULL)",
+         "CREATE INDEX incidents_by_id ON incidents(id)",
+         R"(INSERT INTO incidents(id, json) VALUES('a', '{"id":"a"}'), ('b', '{"id":"b"}'))",
+         R"(INSERT INTO runtimes VALUES('x', '{}'), ('y', '{}'))"});
+    SqliteKeyValueStore store(path());
+    store.putRow(RecordTable::incidents, "a", R"({"id":"a","endMs":5})");
+    store.putRow(RecordTable::runtimes, "x", R"({"status":"up"})");
+    const QList<StoredRow> incidents = store.rows(RecordTable::incidents);
+    ASSERT_EQ(incidents.size(), 2);
+    EXPECT_EQ(incidents[0].json, R"({"id":"a","endMs":5})");
+    const QList<StoredRow> runtimes = store.rows(RecordTable::runtimes);
+    ASSERT_EQ(runtimes.size(), 2);
+    EXPECT_EQ(runtimes[0].seq, 1);
+    EXPECT_EQ(runtimes[0].json, R"({"status":"up"})");
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path()).constData(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT (SELECT count(*) FROM sqlite_master WHERE type = 'index' AND "
+                       "name = 'incidents_by_id'), page_size FROM pragma_page_size",
+                       -1, &statement, nullptr);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(statement, 0), 0);
+    EXPECT_EQ(sqlite3_column_int(statement, 1), 4096);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
 // A list of the earlier layout that is not JSON at all is kept under a backup key, byte for byte.
 TEST_F(StoreLayoutTest, anUnreadableEarlierListIsKeptUnderABackupKey) {
     makeDatabase(path(), {kEarlierKv, "INSERT INTO kv VALUES('logs', CAST(X'5B7BFF' AS TEXT))"});

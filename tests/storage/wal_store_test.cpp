@@ -159,7 +159,7 @@ TEST_F(WalStoreTest, aFileThatTheStoresStatementsCannotUseNeverStopsTheStart) {
          {earlierKv, "INSERT INTO kv VALUES('settings', '{}')"},
          "tablekvkv",
          "tablekwkv"},
-        {"a table where the store keeps an index",
+        {"a table named as the index earlier versions kept",
          {earlierKv, "CREATE TABLE incidents_by_id(x)"},
          {},
          {}},

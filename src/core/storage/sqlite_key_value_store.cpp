@@ -60,10 +60,12 @@ struct TableSql {
 };
 
 const TableSql& sqlOf(RecordTable table) {
+    // A runtime is updated in place: the row keeps its place, and only its page is written.
     static const TableSql runtimes{
         "SELECT rowid, service_id, json FROM runtimes ORDER BY service_id",
         nullptr,
-        "INSERT OR REPLACE INTO runtimes(service_id, json) VALUES(?1, ?2)",
+        "INSERT INTO runtimes(service_id, json) VALUES(?1, ?2) "
+        "ON CONFLICT(service_id) DO UPDATE SET json = excluded.json",
         "DELETE FROM runtimes WHERE service_id = ?1",
         "DELETE FROM runtimes WHERE rowid = ?1",
         "DELETE FROM runtimes",
@@ -201,6 +203,9 @@ void SqliteKeyValueStore::open() {
         connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         // Until the file is known to be ours, closing must not move the journal into it.
         sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // A new file gets small pages: a transition writes a handful of pages into the journal,
+        // whole, and records are a few hundred bytes each. Files that exist keep their size.
+        exec("PRAGMA page_size=1024", "set the page size");
         // Creating the tables and moving the earlier layout is one transaction: a failure leaves
         // nothing committed, and a file that fails here is set aside as it was found.
         beginTransaction();
@@ -340,7 +345,10 @@ void SqliteKeyValueStore::createSchema() {
             if (!hasTable(table.name))
                 exec(table.create, "create the tables");
         }
-        exec("CREATE INDEX IF NOT EXISTS incidents_by_id ON incidents(id)", "create an index");
+        // Earlier versions indexed the incidents by id. An index written at a random place for
+        // every new incident, and again for every one trimmed, cost more than finding one of at
+        // most 300 rows by reading them.
+        exec("DROP INDEX IF EXISTS incidents_by_id", "drop an index");
         commitTransaction();
     } catch (...) {
         rollbackTransaction();
