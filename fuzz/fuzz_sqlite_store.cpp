@@ -1,8 +1,10 @@
 // Files as the program may find them at its store path (damaged, truncated, of another program,
-// of an earlier layout): opening never crashes and never refuses to start; a file that is no
-// readable store of ours is set aside byte for byte and a new store begins; the start-up loads
-// run as the engine runs them; a store that was begun anew opens again without setting anything
-// aside.
+// of an earlier layout, with the journal a killed program leaves beside them): opening never
+// crashes and never refuses to start; a file that is no readable store of ours is set aside byte
+// for byte, with its journal, and a new store begins; the start-up loads run as the engine runs
+// them; a store that was begun anew opens again without setting anything aside.
+//
+// An input is the file's bytes, optionally followed by kJournalMark and the journal's bytes.
 
 #include "storage/sqlite_key_value_store.h"
 #include "storage/storage.h"
@@ -17,6 +19,8 @@
 #include <memory>
 
 namespace {
+
+constexpr char kJournalMark[] = "\n--journal--\n";
 
 // In memory where the system offers it: the store syncs its file on every commit.
 const QString& folder() {
@@ -63,12 +67,20 @@ void loadAll(Storage& storage) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     emptyFolder();
     const QString path = folder() + QStringLiteral("/vigilo.db");
-    const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(input) != input.size())
-            std::abort();
+    QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QByteArray journal;
+    if (const qsizetype mark = input.indexOf(kJournalMark); mark >= 0) {
+        journal = input.mid(mark + qsizetype(sizeof kJournalMark) - 1);
+        input.truncate(mark);
     }
+    const auto put = [](const QString& name, const QByteArray& bytes) {
+        QFile file(name);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            std::abort();
+    };
+    put(path, input);
+    if (!journal.isEmpty())
+        put(path + QStringLiteral("-wal"), journal);
 
     std::optional<QString> setAside;
     {
@@ -82,6 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         setAside = store->setAsidePath();
         if (setAside && fileBytes(*setAside) != input)
             std::abort(); // what was set aside is kept exactly
+        if (setAside && !journal.isEmpty() &&
+            fileBytes(*setAside + QStringLiteral("-wal")) != journal)
+            std::abort(); // and its journal with it
         Storage storage(store);
         loadAll(storage);
     }

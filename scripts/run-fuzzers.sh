@@ -26,6 +26,7 @@ for name in records host_input storage_loaders sqlite_store autostart_entry noti
     dict=""
     case $name in
     records | storage_loaders) dict="-dict=$root/fuzz/records.dict" ;;
+    sqlite_store) dict="-dict=$root/fuzz/sqlite_store.dict" ;;
     esac
     echo "== fuzz_$name for ${seconds}s"
     # shellcheck disable=SC2086
