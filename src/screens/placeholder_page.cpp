@@ -1,6 +1,7 @@
 #include "placeholder_page.h"
 
 #include "active_theme.h"
+#include "app_bar.h"
 #include "centered_layout.h"
 #include "material_icons.h"
 #include <QEvent>
@@ -9,20 +10,13 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-PlaceholderPage::PlaceholderPage(char32_t icon, QWidget* parent)
-    : QWidget(parent), icon_(icon), title_(new QLabel(this)) {
+PlaceholderPage::PlaceholderPage(char32_t icon, QWidget* parent) : QWidget(parent), icon_(icon) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto* appBar = new QWidget(this);
-    appBar->setObjectName(QStringLiteral("AppBar"));
-    appBar->setAttribute(Qt::WA_StyledBackground);
-    appBar->setFixedHeight(56);
-    auto* barLayout = new QHBoxLayout(appBar);
-    barLayout->setContentsMargins(16, 0, 16, 0);
-    title_->setObjectName(QStringLiteral("AppBarTitle"));
-    barLayout->addWidget(title_);
+    auto* appBar = new AppBar(this);
+    title_ = appBar->addTitle();
     layout->addWidget(appBar);
 
     auto* scroll = new QScrollArea(this);

@@ -22,7 +22,7 @@ private:
     void repaintIcon();
 
     char32_t icon_;
-    QLabel* title_;
+    QLabel* title_ = nullptr;
     QLabel* iconLabel_;
     QLabel* cardTitle_;
     CenteredPage* body_;

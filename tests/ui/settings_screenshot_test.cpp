@@ -54,6 +54,9 @@ TEST_F(SettingsScreenshots, RenderSettingsAndInformationPages) {
             save(choice->view()->window()->grab().toImage(),
                  QStringLiteral("settings-language-%1-%2").arg(language, theme));
             choice->hidePopup();
+            // The window is active again, as the user would see it (focus frames shown).
+            window->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window));
             window->resize(800, 700);
             page()->addServer();
             AddServerDialog* dialog = page()->addServerDialog();

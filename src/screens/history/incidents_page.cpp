@@ -6,6 +6,7 @@
 #include "csv_export_button.h"
 #include "engine/monitor_engine.h"
 #include "export/csv_export.h"
+#include "history_app_bar.h"
 #include "history_icons.h"
 #include "history_list_view.h"
 #include "history_page_style.h"
@@ -17,7 +18,6 @@
 #include "material_icons.h"
 #include "screen_context.h"
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QStackedWidget>
@@ -47,7 +47,7 @@ IncidentsPage::IncidentsPage(const ScreenContext& context, QWidget* parent)
     for (const Tab tab : {current, archive}) {
         models_[tab] = new IncidentListModel(engine_, tab == archive, this);
     }
-    exportButton_ = new CsvExportButton(
+    appBar_ = new HistoryAppBar(
         QStringLiteral("incidents"),
         [this] {
             QList<Incident> all;
@@ -57,23 +57,10 @@ IncidentsPage::IncidentsPage(const ScreenContext& context, QWidget* parent)
             }
             return CsvExport::incidentsCsv(all, *texts_);
         },
-        context.fileSaveDialog, this);
-    clearButton_ = new IconButton(HistoryIcons::sweep, this);
-    clearButton_->setObjectName(QStringLiteral("IconButton"));
-    connect(clearButton_, &QToolButton::clicked, this,
-            [this] { engine_.clearIncidents(shownTab() == archive); });
-
-    auto* appBar = new QWidget(this);
-    appBar->setObjectName(QStringLiteral("AppBar"));
-    appBar->setAttribute(Qt::WA_StyledBackground);
-    appBar->setFixedHeight(56);
-    auto* barLayout = new QHBoxLayout(appBar);
-    barLayout->setContentsMargins(16, 0, 8, 0);
-    barLayout->setSpacing(4);
-    barLayout->addStretch(1);
-    barLayout->addWidget(exportButton_);
-    barLayout->addWidget(clearButton_);
-    layout->addWidget(appBar);
+        context.fileSaveDialog, [this] { engine_.clearIncidents(shownTab() == archive); }, this);
+    exportButton_ = appBar_->exportButton();
+    clearButton_ = appBar_->clearButton();
+    layout->addWidget(appBar_);
 
     tabBar_->setGlyphs({HistoryIcons::warning, HistoryIcons::archiveBox});
     tabBar_->addTab(QString());
@@ -140,8 +127,7 @@ void IncidentsPage::applyTexts(const AppLocalizations& texts, const QString& lan
                                                       : texts_->tabArchive());
         models_[tab]->setTexts(texts_, language);
     }
-    exportButton_->applyTexts(*texts_);
-    clearButton_->setLabel(texts_->clearIncidents());
+    appBar_->applyTexts(*texts_, texts_->clearIncidents());
     refresh();
 }
 

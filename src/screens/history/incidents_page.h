@@ -10,6 +10,7 @@
 
 class AppLocalizations;
 class CsvExportButton;
+class HistoryAppBar;
 class HistoryListView;
 class IconButton;
 class IncidentListModel;
@@ -64,6 +65,7 @@ private:
     MonitorEngine& engine_;
     std::shared_ptr<const AppLocalizations> texts_;
     HistoryTabBar* tabBar_;
+    HistoryAppBar* appBar_;
     CsvExportButton* exportButton_;
     IconButton* clearButton_;
     QStackedWidget* tabs_;

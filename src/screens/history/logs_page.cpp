@@ -4,7 +4,7 @@
 #include "csv_export_button.h"
 #include "engine/monitor_engine.h"
 #include "export/csv_export.h"
-#include "history_icons.h"
+#include "history_app_bar.h"
 #include "history_list_view.h"
 #include "history_page_style.h"
 #include "icon_button.h"
@@ -13,7 +13,6 @@
 #include "log_row_delegate.h"
 #include "material_icons.h"
 #include "screen_context.h"
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -34,24 +33,13 @@ LogsPage::LogsPage(const ScreenContext& context, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    exportButton_ = new CsvExportButton(
+    appBar_ = new HistoryAppBar(
         QStringLiteral("logs"),
         [this] { return CsvExport::logsCsv(model_->newestFirst(), *texts_); },
-        context.fileSaveDialog, this);
-    clearButton_ = new IconButton(HistoryIcons::sweep, this);
-    connect(clearButton_, &QToolButton::clicked, this, [this] { engine_.clearLogs(); });
-
-    auto* appBar = new QWidget(this);
-    appBar->setObjectName(QStringLiteral("AppBar"));
-    appBar->setAttribute(Qt::WA_StyledBackground);
-    appBar->setFixedHeight(56);
-    auto* barLayout = new QHBoxLayout(appBar);
-    barLayout->setContentsMargins(16, 0, 8, 0);
-    barLayout->setSpacing(4);
-    barLayout->addStretch(1);
-    barLayout->addWidget(exportButton_);
-    barLayout->addWidget(clearButton_);
-    layout->addWidget(appBar);
+        context.fileSaveDialog, [this] { engine_.clearLogs(); }, this);
+    exportButton_ = appBar_->exportButton();
+    clearButton_ = appBar_->clearButton();
+    layout->addWidget(appBar_);
 
     emptyLabel_->setObjectName(QStringLiteral("EmptyMessage"));
     emptyLabel_->setAlignment(Qt::AlignCenter);
@@ -75,8 +63,7 @@ void LogsPage::applyTexts(const AppLocalizations& texts, const QString& language
     emptyLabel_->setText(texts_->noLogEntries());
     emptyLabel_->setAccessibleName(texts_->noLogEntries());
     view_->setAccessibleName(texts_->navLogs());
-    exportButton_->applyTexts(*texts_);
-    clearButton_->setLabel(texts_->clearLogs());
+    appBar_->applyTexts(*texts_, texts_->clearLogs());
     model_->setTexts(texts_, language);
     refresh();
 }

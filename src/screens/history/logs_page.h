@@ -6,6 +6,7 @@
 
 class AppLocalizations;
 class CsvExportButton;
+class HistoryAppBar;
 class HistoryListView;
 class IconButton;
 class LogListModel;
@@ -36,6 +37,7 @@ private:
     MonitorEngine& engine_;
     std::shared_ptr<const AppLocalizations> texts_;
     LogListModel* model_;
+    HistoryAppBar* appBar_;
     CsvExportButton* exportButton_;
     IconButton* clearButton_;
     QStackedWidget* body_;

@@ -1,6 +1,7 @@
 #include "info/info_screen.h"
 
 #include "active_theme.h"
+#include "app_bar.h"
 #include "centered_layout.h"
 #include "l10n/app_localizations.h"
 #include "material_icons.h"
@@ -16,27 +17,20 @@
 #include <QVBoxLayout>
 
 InfoScreen::InfoScreen(ScreenNavigator& navigator, int maxContentWidth, QWidget* parent)
-    : QWidget(parent), navigator_(navigator), title_(new QLabel(this)),
-      back_(new QToolButton(this)) {
+    : QWidget(parent), navigator_(navigator), back_(new QToolButton(this)) {
     setStyleSheet(settingsStyleSheet());
     setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto* appBar = new QWidget(this);
-    appBar->setObjectName(QStringLiteral("AppBar"));
-    appBar->setAttribute(Qt::WA_StyledBackground);
-    appBar->setFixedHeight(56);
-    auto* barLayout = new QHBoxLayout(appBar);
-    barLayout->setContentsMargins(8, 0, 16, 0);
-    barLayout->setSpacing(8);
+    auto* appBar = new AppBar(this, 8);
+    appBar->row()->setSpacing(8);
     back_->setObjectName(QStringLiteral("BackButton"));
     back_->setIconSize({24, 24});
     back_->setFocusPolicy(Qt::StrongFocus);
-    title_->setObjectName(QStringLiteral("AppBarTitle"));
-    barLayout->addWidget(back_);
-    barLayout->addWidget(title_, 1);
+    appBar->row()->addWidget(back_);
+    title_ = appBar->addTitle(1);
     layout->addWidget(appBar);
     connect(back_, &QToolButton::clicked, this, &InfoScreen::goBack);
 

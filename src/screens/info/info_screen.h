@@ -35,7 +35,7 @@ private:
     void repaintBackIcon();
 
     ScreenNavigator& navigator_;
-    QLabel* title_;
+    QLabel* title_ = nullptr;
     QToolButton* back_;
     QWidget* column_;
     QVBoxLayout* columnLayout_;

@@ -1,6 +1,7 @@
 #include "settings/settings_page.h"
 
 #include "active_theme.h"
+#include "app_bar.h"
 #include "centered_layout.h"
 #include "engine/monitor_engine.h"
 #include "info/about_app_page.h"
@@ -101,15 +102,8 @@ void SettingsPage::build() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto* appBar = new QWidget(this);
-    appBar->setObjectName(QStringLiteral("AppBar"));
-    appBar->setAttribute(Qt::WA_StyledBackground);
-    appBar->setFixedHeight(56);
-    auto* barLayout = new QHBoxLayout(appBar);
-    barLayout->setContentsMargins(16, 0, 16, 0);
-    title_ = new QLabel(appBar);
-    title_->setObjectName(QStringLiteral("AppBarTitle"));
-    barLayout->addWidget(title_);
+    auto* appBar = new AppBar(this);
+    title_ = appBar->addTitle();
     layout->addWidget(appBar);
 
     auto* scroll = new QScrollArea(this);
