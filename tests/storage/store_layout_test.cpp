@@ -4,6 +4,7 @@
 #include "storage/tolerant_loader.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -116,9 +117,9 @@ TEST_F(StoreLayoutTest, theEarlierLayoutMovesIntoRowsLosingNothing) {
     EXPECT_TRUE(setAsideFiles().isEmpty());
 }
 
-// A store of the previous version (incidents indexed by id, 4 KiB pages) opens as it is but for
-// the index, which costs every transition two page writes; incidents are still found by id, and
-// a runtime written again stays in its row.
+// A store of the previous version (incidents indexed by id, 4 KiB pages) opens without the index
+// and with small pages, which cost a transition fewer bytes; incidents are still found by id,
+// and a runtime written again stays in its row.
 TEST_F(StoreLayoutTest, thePreviousVersionsIncidentIndexIsDropped) {
     makeDatabase(
         path(),
@@ -150,9 +151,43 @@ TEST_F(StoreLayoutTest, thePreviousVersionsIncidentIndexIsDropped) {
                        -1, &statement, nullptr);
     ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
     EXPECT_EQ(sqlite3_column_int(statement, 0), 0);
-    EXPECT_EQ(sqlite3_column_int(statement, 1), 4096);
+    EXPECT_EQ(sqlite3_column_int(statement, 1), 1024);
     sqlite3_finalize(statement);
     sqlite3_close(db);
+}
+
+// Pages are made small only when no other process has the file open; the start does not wait
+// for them (a round may hold the file for many seconds) and a later start does it.
+TEST_F(StoreLayoutTest, pagesAreMadeSmallWhenTheFileIsFree) {
+    makeDatabase(path(), {"PRAGMA page_size=4096", "PRAGMA journal_mode=WAL", kEarlierKv,
+                          kvInsert("settings", "{}")});
+    const auto pageSize = [&](sqlite3* db) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &statement, nullptr);
+        const int size =
+            sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : 0;
+        sqlite3_finalize(statement);
+        return size;
+    };
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path()).constData(), &other), SQLITE_OK);
+    EXPECT_EQ(pageSize(other), 4096); // the other process has read the file
+    QElapsedTimer timer;
+    timer.start();
+    {
+        SqliteKeyValueStore store(path());
+        EXPECT_EQ(store.getString("settings"), "{}");
+        EXPECT_LT(timer.elapsed(), 2000);
+    }
+    EXPECT_EQ(pageSize(other), 4096);
+    sqlite3_close(other);
+    {
+        SqliteKeyValueStore store(path());
+        EXPECT_EQ(store.getString("settings"), "{}");
+    }
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path()).constData(), &other), SQLITE_OK);
+    EXPECT_EQ(pageSize(other), 1024);
+    sqlite3_close(other);
 }
 
 // A list of the earlier layout that is not JSON at all is kept under a backup key, byte for byte.

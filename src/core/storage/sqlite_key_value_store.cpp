@@ -18,6 +18,10 @@
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+// Small pages: a transition writes a handful of pages into the journal, each whole, and a record
+// is a few hundred bytes.
+constexpr int kPageSize = 1024;
+constexpr const char* kPageSizePragma = "PRAGMA page_size=1024";
 
 [[noreturn]] void throwStoreError(const QString& message) {
     throw StoreError(message.toStdString());
@@ -203,9 +207,7 @@ void SqliteKeyValueStore::open() {
         connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         // Until the file is known to be ours, closing must not move the journal into it.
         sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        // A new file gets small pages: a transition writes a handful of pages into the journal,
-        // whole, and records are a few hundred bytes each. Files that exist keep their size.
-        exec("PRAGMA page_size=1024", "set the page size");
+        exec(kPageSizePragma, "set the page size"); // for a new file
         // Creating the tables and moving the earlier layout is one transaction: a failure leaves
         // nothing committed, and a file that fails here is set aside as it was found.
         beginTransaction();
@@ -213,6 +215,7 @@ void SqliteKeyValueStore::open() {
         reload();
         migrateEarlierLayout();
         commitTransaction();
+        useSmallPages();
         exec("PRAGMA journal_mode=WAL", "switch to WAL");
         // In WAL mode NORMAL keeps every commit atomic; only a power cut may lose the last ones.
         exec("PRAGMA synchronous=NORMAL", "set synchronous mode");
@@ -224,6 +227,22 @@ void SqliteKeyValueStore::open() {
         close();
         throw;
     }
+}
+
+// Files written before pages were small are rewritten with small ones (VACUUM, atomic: a kill
+// leaves the file as it was), when no other process has the file open; else at a later start.
+void SqliteKeyValueStore::useSmallPages() {
+    sqlite3_stmt* size = statement("PRAGMA page_size");
+    const bool small = sqlite3_step(size) == SQLITE_ROW && sqlite3_column_int(size, 0) == kPageSize;
+    sqlite3_reset(size);
+    if (small)
+        return;
+    // Leaving WAL needs the file alone: a process that has it open is not waited for.
+    sqlite3_busy_timeout(db_, 0);
+    if (sqlite3_exec(db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK)
+        sqlite3_exec(db_, (QByteArray(kPageSizePragma) + "; VACUUM").constData(), nullptr, nullptr,
+                     nullptr);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 }
 
 // Looks at the file found at the path through a read-only connection, which neither writes the

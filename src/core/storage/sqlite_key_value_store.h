@@ -71,6 +71,7 @@ private:
     void checkIntact();
     void createSchema();
     void migrateEarlierLayout();
+    void useSmallPages();
     [[noreturn]] void fail(const char* action);
     void exec(const char* sql, const char* action);
     sqlite3_stmt* statement(const char* sql);
