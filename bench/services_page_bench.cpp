@@ -1,4 +1,5 @@
 #include "bench_sections.h"
+#include "bench_util.h"
 #include "clock/virtual_clock.h"
 #include "engine/monitor_engine.h"
 #include "fake_port_checker.h"
@@ -12,8 +13,9 @@
 #include <QElapsedTimer>
 
 // What the services page costs the GUI thread with many services: opening it, one check
-// result, one change of the sort order and one reorder, each applied to the model and painted
-// by the view before the clock stops. A check result must cost the same at any list size.
+// result (of a service on screen, of one off screen, and while another page is shown), one
+// change of the sort order and one reorder, each applied to the model and painted by the view
+// before the clock stops. A check result must cost the same at any list size.
 
 namespace {
 
@@ -40,21 +42,22 @@ std::unique_ptr<MonitorEngine> engineWith(int services, std::shared_ptr<MemorySt
     return engine;
 }
 
-// Wall time of work plus the painting it causes, in microseconds per repetition.
+// CPU time of work plus the painting it causes, in microseconds per repetition (CPU rather than
+// wall time: the machine may be shared).
 double timed(int repetitions, const std::function<void(int)>& work) {
-    QElapsedTimer timer;
-    timer.start();
+    const qint64 before = processCpuNs();
     for (int i = 0; i < repetitions; ++i) {
         work(i);
         QCoreApplication::processEvents();
     }
-    return timer.nsecsElapsed() / 1e3 / repetitions;
+    return double(processCpuNs() - before) / 1e3 / repetitions;
 }
 
 } // namespace
 
 void servicesPageBench(const BenchConfig& config) {
-    BenchTable table({"services", "open ms", "check result us", "sort change ms", "reorder ms"});
+    BenchTable table({"services", "open ms", "check on screen us", "off screen us", "hidden us",
+                      "sort change ms", "reorder ms"});
     for (int services : config.sizesOr({100, 1000, 10'000})) {
         auto store = std::make_shared<MemoryStore>();
         auto clock = std::make_shared<VirtualClock>();
@@ -72,12 +75,24 @@ void servicesPageBench(const BenchConfig& config) {
         QCoreApplication::processEvents();
         const double openMs = opening.nsecsElapsed() / 1e6;
 
-        // A check result of a service in view: its runtime changes, the engine says so.
+        // A check result: the service's runtime changes, the engine says so. The first rows are
+        // on screen, the last ones are not (with 100 services and more).
         const QList<ServiceConfig> ordered = engine->orderedServices();
-        const double checkUs = timed(2'000, [&](int i) {
-            const QString id = ordered[i % 10].id;
-            emit engine->serviceRuntimeChanged(id, i % 10);
-        });
+        const auto checkOf = [&](int row) {
+            const QString id = ordered[row].id;
+            int position = 0;
+            while (engine->services()[position].id != id) {
+                ++position;
+            }
+            return
+                [&engine, id, position](int) { emit engine->serviceRuntimeChanged(id, position); };
+        };
+        const double checkUs = timed(2'000, checkOf(1));
+        const double offScreenUs = timed(2'000, checkOf(services - 2));
+        page->hide();
+        const double hiddenUs = timed(2'000, checkOf(1));
+        page->show();
+        QCoreApplication::processEvents();
         const double sortMs =
             timed(10,
                   [&](int i) {
@@ -98,9 +113,10 @@ void servicesPageBench(const BenchConfig& config) {
                       engine->reorderService(i % 2 ? services - 1 : 0, i % 2 ? 0 : services - 1);
                   }) /
             1e3;
-        table.row({QString::number(services), fixed(openMs), fixed(checkUs), fixed(sortMs),
-                   fixed(reorderMs)});
+        table.row({QString::number(services), fixed(openMs), fixed(checkUs), fixed(offScreenUs),
+                   fixed(hiddenUs), fixed(sortMs), fixed(reorderMs)});
     }
-    std::printf("services page: wall time on the GUI thread, painting included; a check result "
-                "is one service's runtime change.\n");
+    std::printf("services page: CPU time of the GUI thread, painting included (\"open\": wall "
+                "time); a check result is one service's runtime change, of a service on screen, "
+                "off screen, and while the page is hidden.\n");
 }

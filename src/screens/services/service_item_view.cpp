@@ -3,6 +3,7 @@
 #include "engine/monitor_engine.h"
 #include "l10n/app_localizations.h"
 #include "service_list_model.h"
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -47,6 +48,13 @@ ServiceItemView::ServiceItemView(MonitorEngine& engine, ServiceListModel* model,
         connect(model_, signal, this, &ServiceItemView::refreshReorderEnabled);
     }
     connect(model_, &QAbstractItemModel::modelReset, this, &ServiceItemView::refreshReorderEnabled);
+    // Rows that come, go or move change which rows are on screen.
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
+        connect(model_, signal, this, &ServiceItemView::forgetRowsOnScreen);
+    }
+    connect(model_, &QAbstractItemModel::rowsMoved, this, &ServiceItemView::forgetRowsOnScreen);
+    connect(model_, &QAbstractItemModel::layoutChanged, this, &ServiceItemView::forgetRowsOnScreen);
+    connect(model_, &QAbstractItemModel::modelReset, this, &ServiceItemView::forgetRowsOnScreen);
 }
 
 void ServiceItemView::setItemDelegateOf(ServiceItemDelegate* delegate) {
@@ -336,4 +344,97 @@ void ServiceItemView::paintEvent(QPaintEvent* event) {
     if (paintState_.spinnerPainted && !spinner_.isActive()) {
         spinner_.start();
     }
+}
+
+void ServiceItemView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                  const QList<int>& roles) {
+    if (!topLeft.isValid() || topLeft != bottomRight) {
+        QListView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    // One item changed (a check result). The items all have the same size, whatever they show,
+    // so nothing moves: the list view's own reaction (laying out every item again and repainting
+    // them all) is left out; the item is repainted when it is on screen. Off screen or in a
+    // hidden view only assistive technology is told.
+    const int row = topLeft.row();
+    const auto [first, last] = isVisible() ? rowsOnScreen() : std::pair{0, -1};
+    if (row >= first && row <= last) {
+        QAbstractItemView::dataChanged(topLeft, bottomRight, roles); // repaints the item
+    } else if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::DataChanged);
+        event.setFirstRow(row);
+        event.setLastRow(row);
+        event.setFirstColumn(topLeft.column());
+        event.setLastColumn(topLeft.column());
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+std::pair<int, int> ServiceItemView::rowsOnScreen() const {
+    if (rowsOnScreen_) {
+        return *rowsOnScreen_;
+    }
+    const int rows = model_->rowCount();
+    if (rows == 0) {
+        return {0, -1};
+    }
+    // Lays out the items now if a layout is pending (it would be before the next paint anyway).
+    const_cast<ServiceItemView*>(this)->executeDelayedItemsLayout();
+    const QRect firstItem = visualRect(model_->index(0));
+    const QRect lastItem = visualRect(model_->index(rows - 1));
+    if (!firstItem.isValid() || !lastItem.isValid()) {
+        return {0, rows - 1}; // not laid out: every row may be on screen, ask again next time
+    }
+    const int height = viewport()->height();
+    // Rows are laid out top to bottom (the grid fills a line before the next).
+    const int first = firstRowWhere([](const QRect& item) { return item.bottom() >= 0; }, rows);
+    const int last =
+        firstRowWhere([height](const QRect& item) { return item.top() >= height; }, rows) - 1;
+    rowsOnScreen_ = std::pair{first, last};
+    return *rowsOnScreen_;
+}
+
+int ServiceItemView::firstRowWhere(const std::function<bool(const QRect&)>& test, int rows) const {
+    int low = 0;
+    int high = rows; // the answer lies in [low, high]
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (test(visualRect(model_->index(middle)))) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return low;
+}
+
+void ServiceItemView::doItemsLayout() {
+    forgetRowsOnScreen();
+    QListView::doItemsLayout();
+    forgetRowsOnScreen();
+}
+
+void ServiceItemView::scrollContentsBy(int dx, int dy) {
+    forgetRowsOnScreen();
+    QListView::scrollContentsBy(dx, dy);
+}
+
+void ServiceItemView::updateGeometries() {
+    forgetRowsOnScreen();
+    QListView::updateGeometries();
+}
+
+void ServiceItemView::resizeEvent(QResizeEvent* event) {
+    forgetRowsOnScreen();
+    QListView::resizeEvent(event);
+}
+
+void ServiceItemView::changeEvent(QEvent* event) {
+    forgetRowsOnScreen(); // a new font or style may change the items' size
+    QListView::changeEvent(event);
+}
+
+void ServiceItemView::showEvent(QShowEvent* event) {
+    forgetRowsOnScreen();
+    QListView::showEvent(event);
 }

@@ -4,6 +4,9 @@
 #include <QElapsedTimer>
 #include <QListView>
 #include <QTimer>
+#include <functional>
+#include <optional>
+#include <utility>
 
 class MonitorEngine;
 class ServiceListModel;
@@ -13,6 +16,9 @@ class ServiceListModel;
 // the mouse (auto-scrolling in the edge zones) or by Ctrl+Up / Ctrl+Down. The drag is the view's
 // own (no platform drag and drop): the copy under the pointer and the drop feedback are painted
 // over the items. The subclasses say where a drag starts and where it drops.
+// A check result changes one item: the view repaints it only when it is on screen, and finds
+// that out from the range of rows on screen, worked out once per scroll or layout, so that a
+// change off screen (or in a hidden view) costs the same whatever the number of items.
 class ServiceItemView : public QListView {
     Q_OBJECT
 public:
@@ -40,6 +46,9 @@ public:
     int bottomPadding() const { return bottomPadding_; }
     // Opens the context menu of the current item (also the menu key and Shift+F10).
     void showItemMenu(const QPoint& viewportPos);
+    // The first and last row that may be on screen (first > last: none).
+    std::pair<int, int> rowsOnScreen() const;
+    void doItemsLayout() override;
 
 signals:
     // The user asked to open a service (click, Enter, the context menu).
@@ -67,6 +76,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = {}) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     MonitorEngine& engine_;
     ServiceListModel* model_;
@@ -80,6 +96,10 @@ private:
     void moveCurrentBy(int step);
     void acknowledge(const QModelIndex& index);
     void open(const QModelIndex& index);
+    void forgetRowsOnScreen() { rowsOnScreen_.reset(); }
+    // The first row whose item passes the test (false for all rows before it, true for all
+    // after it), or rows when none does.
+    int firstRowWhere(const std::function<bool(const QRect&)>& test, int rows) const;
 
     ServiceItemDelegate* delegate_ = nullptr;
     enum class Press { none, item, acknowledge, drag };
@@ -94,4 +114,5 @@ private:
     QTimer spinner_;
     QElapsedTimer phase_;
     int bottomPadding_ = 0;
+    mutable std::optional<std::pair<int, int>> rowsOnScreen_;
 };
