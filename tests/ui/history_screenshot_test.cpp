@@ -48,7 +48,7 @@ QList<LogEntry> fullLogs() {
 } // namespace
 
 // Renders the incidents and logs pages, empty and full, light and dark, narrow and wide, in
-// English and German, into the build tree (screenshots/history-<page>-<fill>-<language>-
+// all four languages, into the build tree (screenshots/history-<page>-<fill>-<language>-
 // <theme>-<width>.png), so that anybody can look at them.
 TEST(HistoryScreenshots, BothPagesEmptyAndFull) {
     const QString folder = QStringLiteral(VIGILO_SCREENSHOT_DIR);
@@ -70,7 +70,7 @@ TEST(HistoryScreenshots, BothPagesEmptyAndFull) {
             incidents->setClock([&history] { return history.clock->nowMs(); });
         }
         window->show();
-        for (const char* language : {"en", "de"}) {
+        for (const char* language : {"en", "de", "es", "pl"}) {
             AppSettings settings = history.engine->settings();
             settings.localeCode = QString::fromLatin1(language);
             history.engine->updateSettings(settings);

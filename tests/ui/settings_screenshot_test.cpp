@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -47,6 +49,15 @@ TEST_F(SettingsScreenshots, RenderSettingsAndInformationPages) {
                 // The page's background follows the theme.
                 EXPECT_EQ(image.pixelColor(width - 14, 62).lightness() < 128, dark);
             }
+            // Narrow, the page is taller than the window: its end as well.
+            window->resize(560, 1100);
+            QCoreApplication::processEvents();
+            QScrollBar* bar = page()->findChild<QScrollArea*>()->verticalScrollBar();
+            bar->setValue(bar->maximum());
+            QCoreApplication::processEvents();
+            save(window->grab().toImage(),
+                 QStringLiteral("settings-%1-%2-560-end").arg(language, theme));
+            bar->setValue(0);
             // The language drop-down, open.
             QComboBox* choice = page()->languageChoice();
             choice->showPopup();
