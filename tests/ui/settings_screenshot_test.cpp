@@ -68,6 +68,12 @@ TEST_F(SettingsScreenshots, RenderSettingsAndInformationPages) {
             // The window is active again, as the user would see it (focus frames shown).
             window->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+            // And closed with the focus on it.
+            choice->setFocus();
+            QCoreApplication::processEvents();
+            save(choice->grab().toImage(),
+                 QStringLiteral("settings-language-focused-%1-%2").arg(language, theme));
+            choice->clearFocus();
             window->resize(800, 700);
             page()->addServer();
             AddServerDialog* dialog = page()->addServerDialog();
