@@ -58,10 +58,14 @@ bool waitFor(const std::function<bool()>& done, VirtualClock* clock, int guardMs
     QTimer wake; // lets the guard be seen even when nothing else happens
     wake.start(250);
     const QDeadlineTimer guard(guardMs);
+    // One turn of the virtual clock per turn of the loop, as a real clock's zero-delay timers
+    // take turns with the other events; with virtual timers due the loop does not block.
+    bool moreDue = false;
     while (!done() && !guard.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents(moreDue ? QEventLoop::AllEvents
+                                                : QEventLoop::WaitForMoreEvents);
         if (clock)
-            clock->runDue();
+            moreDue = clock->runDueOnce();
     }
     return done();
 }

@@ -44,7 +44,9 @@ void stallBench(const BenchConfig& config) {
         const Measurement run = measure([&] {
             elapsed.start();
             sinceScan.start();
-            clock->advance(30'000);
+            // What falls due meanwhile (the checks) runs on the loop's turns, as it would on the
+            // program's clock.
+            clock->skip(30'000);
             // A scan of every runtime costs little, but not after every event.
             waitFor(
                 [&] {

@@ -1,6 +1,8 @@
 #include "clock/virtual_clock.h"
 #include "engine/check_scheduler.h"
+#include "probe/slice_budget.h"
 #include <QStringList>
+#include <chrono>
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,4 +73,37 @@ TEST_F(SchedulerTest, ASlotIsDroppedOnlyWhenNothingIsPendingOrRunning) {
     scheduler->ended(slot);
     scheduler->dropIfIdle("a");
     EXPECT_EQ(scheduler->slotCount(), 0);
+}
+
+// Thousands of checks due at once start a slice at a time (SliceBudget), in due order, so the
+// event loop turns in between; here each start costs a quarter of a slice.
+TEST_F(SchedulerTest, ABurstOfDueChecksStartsInSlicesInOrder) {
+    constexpr int kPerSlice = SliceBudget::kMinItems;
+    const auto cost = SliceBudget::kBudget / kPerSlice;
+    scheduler = std::make_unique<CheckScheduler>(clock, 0, [&](CheckSlot* slot) {
+        const auto until = std::chrono::steady_clock::now() + cost;
+        while (std::chrono::steady_clock::now() < until) {
+        }
+        started.append(slot->id);
+        scheduler->started(*slot);
+    });
+    QStringList ids;
+    for (int i = 0; i < 3 * kPerSlice; ++i) {
+        ids.append("s" + QString::number(i));
+        scheduler->schedule(ids.last(), 1'000);
+    }
+    clock->advance(999);
+    EXPECT_TRUE(clock->runDueOnce() == false && started.isEmpty());
+    clock->advance(1); // fires every slice: virtual time does not move between them
+    EXPECT_EQ(started, ids);
+
+    started.clear();
+    for (const QString& id : ids)
+        scheduler->schedule(id, 0);
+    EXPECT_TRUE(clock->runDueOnce()); // one turn: one slice, the rest due at once
+    EXPECT_EQ(started, ids.mid(0, kPerSlice));
+    clock->runDueOnce();
+    EXPECT_EQ(started, ids.mid(0, 2 * kPerSlice));
+    clock->runDue();
+    EXPECT_EQ(started, ids);
 }

@@ -1,4 +1,5 @@
 #include "engine_fixture.h"
+#include <chrono>
 
 TEST_F(EngineTest, UpDownNetworkDownUpMakesOneIncidentWithItsWholeDuration) {
     storage.saveServices({service("s1", 8001)});
@@ -390,4 +391,60 @@ TEST_F(EngineTest, DueChecksBeyondTheCheckersBoundWaitTheirTurnInTheQueue) {
     EXPECT_EQ(checker->callCount(kHost, 7004), 1);
     advance(1);
     EXPECT_EQ(checker->callCount(kHost, 7004), 2);
+}
+
+namespace {
+
+// Keeps the CPU busy for a while, as a view that redraws on every change would.
+void busyFor(std::chrono::microseconds span) {
+    const auto until = std::chrono::steady_clock::now() + span;
+    while (std::chrono::steady_clock::now() < until) {
+    }
+}
+
+} // namespace
+
+// A switch dies: every service waits for the same Internet verdict, and its arrival releases them
+// all. They go on a slice at a time, so the event loop turns in the middle of the burst even with
+// a slow listener, and every one still goes down once, with its log entry and its incident.
+TEST_F(EngineTest, ChecksReleasedByOneVerdictGoDownInSlicesEachOnce) {
+    constexpr int kServices = 40;
+    QList<ServiceConfig> services;
+    for (int i = 0; i < kServices; ++i)
+        services.append(service("s" + QString::number(i), 8100 + i));
+    storage.saveServices(services);
+    checker->setDefaultResult(FakePortChecker::ok());
+    start();
+    ASSERT_EQ(engine->runtimes().size(), kServices);
+    checker->setDefaultResult(FakePortChecker::refused());
+    checker->setDelayMs(kRefHost, kRefA, 100); // every failed check waits for the verdict
+    checker->setDelayMs(kRefHost, kRefB, 100);
+
+    auto turn = clock->createTimer();
+    std::optional<int> downAtFirstTurn;
+    int downChanges = 0;
+    QObject::connect(engine.get(), &MonitorEngine::serviceRuntimeChanged, [&](const QString& id) {
+        if (engine->runtimeFor(id).status != ServiceStatus::down)
+            return;
+        // The next turn of the loop: a zero-delay timer started when the first one went down.
+        if (++downChanges == 1)
+            turn->start(0, false, [&] { downAtFirstTurn = downChanges; });
+        busyFor(std::chrono::milliseconds(1));
+    });
+    advance(31'000);
+
+    EXPECT_EQ(downChanges, kServices);
+    ASSERT_TRUE(downAtFirstTurn.has_value());
+    EXPECT_LT(*downAtFirstTurn, kServices);
+    QSet<QString> incidentServices;
+    for (const Incident& incident : engine->incidents()) {
+        EXPECT_TRUE(incident.isOpen());
+        incidentServices.insert(incident.serviceId);
+    }
+    EXPECT_EQ(engine->incidents().size(), kServices);
+    EXPECT_EQ(incidentServices.size(), kServices);
+    EXPECT_EQ(storage.loadIncidents().size(), kServices);
+    EXPECT_EQ(logCount(LogType::serviceDown), kServices);
+    for (const ServiceConfig& s : services)
+        EXPECT_EQ(status(s.id), ServiceStatus::down) << s.id.toStdString();
 }

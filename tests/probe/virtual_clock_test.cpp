@@ -102,3 +102,28 @@ TEST(SystemClock, TimerAndSleepRunOnTheEventLoop) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     EXPECT_EQ(ticks, 2);
 }
+
+// One turn of a loop: what a callback starts with no delay waits for the next turn; time moved
+// on with skip() fires nothing until then.
+TEST(VirtualClock, RunDueOnceIsOneTurnAndSkipFiresNothing) {
+    VirtualClock clock;
+    QStringList fired;
+    auto later = clock.createTimer();
+    auto first = clock.createTimer();
+    first->start(0, false, [&] {
+        fired.append("first");
+        later->start(0, false, [&] { fired.append("later"); });
+    });
+    EXPECT_TRUE(clock.runDueOnce());
+    EXPECT_EQ(fired, QStringList({"first"}));
+    EXPECT_FALSE(clock.runDueOnce());
+    EXPECT_EQ(fired, QStringList({"first", "later"}));
+
+    first->start(500, false, [&] { fired.append("due"); });
+    const qint64 before = clock.nowMs();
+    clock.skip(1'000);
+    EXPECT_EQ(clock.nowMs(), before + 1'000);
+    EXPECT_EQ(fired.size(), 2);
+    EXPECT_FALSE(clock.runDueOnce());
+    EXPECT_EQ(fired.last(), "due");
+}

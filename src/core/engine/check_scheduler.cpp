@@ -1,6 +1,7 @@
 #include "engine/check_scheduler.h"
 
 #include "clock/clock.h"
+#include "probe/slice_budget.h"
 
 CheckScheduler::CheckScheduler(std::shared_ptr<Clock> clock, int capacity, RunCheck runCheck)
     : clock_(std::move(clock)), capacity_(std::max(0, capacity)), runCheck_(std::move(runCheck)),
@@ -95,10 +96,15 @@ void CheckScheduler::runDueChecks() {
     timerDue_.reset();
     runningDueChecks_ = true;
     // Checks started here may schedule or cancel others; the queue is read afresh each time.
-    while (!queue_.empty() && queue_.begin()->first <= steadyMs() && !atCapacity()) {
+    // Thousands due at once start a slice at a time; the timer, armed again at once for the
+    // rest, lets the event loop turn in between.
+    SliceBudget slice;
+    while (!queue_.empty() && queue_.begin()->first <= steadyMs() && !atCapacity() &&
+           !slice.over()) {
         CheckSlot* slot = queue_.begin()->second;
         slot->spare = queue_.extract(queue_.begin());
         slot->queued = false;
+        slice.done();
         runCheck_(slot);
     }
     runningDueChecks_ = false;

@@ -19,6 +19,8 @@ struct State {
     std::shared_ptr<PortChecker> checker;
     std::optional<InternetVerdict> lastVerdict;
     std::shared_ptr<SharedResult<InternetVerdict>> pending;
+    // The checks that waited for a verdict go on a slice at a time.
+    std::shared_ptr<SlicedResumer> resumer;
     std::optional<qint64> lastTroubleMs;
     // The same moments on the steady clock: the 3 s cache and the 30 s window are measured on
     // it, so setting the wall clock back cannot keep a stale verdict or an old trouble alive.
@@ -131,7 +133,7 @@ QCoro::Task<InternetVerdict> State::verdict(std::shared_ptr<State> d, AppSetting
         co_return *d->lastVerdict;
     std::shared_ptr<SharedResult<InternetVerdict>> pending = d->pending;
     if (!pending) {
-        pending = std::make_shared<SharedResult<InternetVerdict>>();
+        pending = std::make_shared<SharedResult<InternetVerdict>>(d->resumer);
         d->pending = pending;
         // Runs on by itself; its task object may go, the coroutine finishes anyway.
         runPending(d, std::move(settings), pending);
@@ -178,6 +180,7 @@ ConnectivityMonitor::ConnectivityMonitor(std::shared_ptr<Clock> clock,
                                          std::shared_ptr<PortChecker> checker)
     : d(std::make_unique<Private>()) {
     d->state = std::make_shared<State>();
+    d->state->resumer = std::make_shared<SlicedResumer>(clock);
     d->state->clock = std::move(clock);
     d->state->checker = std::move(checker);
 }

@@ -1,4 +1,5 @@
 #include "probe/probe_event_source.h"
+#include "probe/slice_budget.h"
 
 #include <QSocketNotifier>
 #include <sys/epoll.h>
@@ -49,7 +50,10 @@ public:
 private:
     void onReadable() {
         const auto hold = sink_.keepAlive();
-        constexpr int kBatch = 256;
+        constexpr int kBatch = 64;
+        // A burst of ready sockets is served a batch at a time until the slice is over; the
+        // notifier fires again on the next turn of the loop for the rest.
+        SliceBudget slice(1);
         epoll_event events[kBatch];
         int count = 0;
         do {
@@ -68,7 +72,8 @@ private:
                 const bool troubled = (events[i].events & (EPOLLERR | EPOLLHUP)) != 0;
                 sink_.socketReady(*wait, troubled ? ProbeOutcome::ready : ProbeOutcome::connected);
             }
-        } while (count == kBatch);
+            slice.done();
+        } while (count == kBatch && !slice.over());
     }
 
     Sink& sink_;

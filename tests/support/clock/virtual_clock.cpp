@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -19,6 +20,7 @@ struct TimerQueue {
     std::map<std::pair<qint64, quint64>, VirtualTimer*> queue;
 
     void fireDue(qint64 untilMs);
+    bool fireDueOnce();
 };
 
 class VirtualTimer final : public ClockTimer {
@@ -81,6 +83,22 @@ void TimerQueue::fireDue(qint64 untilMs) {
     }
 }
 
+bool TimerQueue::fireDueOnce() {
+    std::vector<std::pair<qint64, quint64>> due;
+    for (auto it = queue.begin(); it != queue.end() && it->first.first <= monoMs; ++it)
+        due.push_back(it->first);
+    for (const auto& key : due) {
+        // A timer stopped or restarted by an earlier callback is no longer under its key.
+        const auto it = queue.find(key);
+        if (it == queue.end())
+            continue;
+        VirtualTimer* timer = it->second;
+        queue.erase(it);
+        timer->fire();
+    }
+    return !queue.empty() && queue.begin()->first.first <= monoMs;
+}
+
 } // namespace
 
 struct VirtualClock::State : TimerQueue {};
@@ -110,6 +128,14 @@ void VirtualClock::advance(qint64 ms) {
 
 void VirtualClock::runDue() {
     state_->fireDue(state_->monoMs);
+}
+
+void VirtualClock::skip(qint64 ms) {
+    state_->monoMs += std::max<qint64>(0, ms);
+}
+
+bool VirtualClock::runDueOnce() {
+    return state_->fireDueOnce();
 }
 
 void VirtualClock::setNowMs(qint64 ms) {

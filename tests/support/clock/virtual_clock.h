@@ -17,6 +17,12 @@ public:
     void advance(qint64 ms);
     // Fires whatever is due now without moving time.
     void runDue();
+    // One turn of an event loop: fires the timers due now that were started before the call,
+    // not the zero-delay ones they start. Returns whether timers are due now after it.
+    bool runDueOnce();
+    // Moves time forward by ms without firing timers: those that fall due fire at the next
+    // runDue(), runDueOnce() or advance(), as on a real clock while the loop was busy.
+    void skip(qint64 ms);
     // Sets the wall clock without firing timers (e.g. a clock change).
     void setNowMs(qint64 ms);
     int activeTimerCount() const;
