@@ -20,10 +20,13 @@ class SqliteKeyValueStore : public KeyValueStore {
 public:
     enum class Mode { readWrite, readOnly };
 
-    // Opens or creates the file; throws StoreError. A file that SQLite cannot read as a
-    // database, or whose tables are not this program's, is renamed to "<path>.unreadable-<ms>"
-    // first and a new, empty store begins. A store of the earlier layout (runtimes, incidents
-    // and log as one JSON text each under kv) is moved into rows on open.
+    // Opens or creates the file. A file that SQLite cannot read as a database, whose pages are
+    // damaged, or whose tables are not this program's (or cannot take its statements) is
+    // renamed to "<path>.unreadable-<ms>", its journal with it, exactly as found (it is looked
+    // at read-only first), and a new, empty store begins. A store of the earlier layout
+    // (runtimes, incidents and log as one JSON text each under kv) is moved into rows on open.
+    // Throws StoreError only for what the system refuses (permissions, disk, locks held
+    // longer than the busy time-out), never for what a file holds.
     // Read-only opens neither create, migrate nor set aside anything: they read what is there.
     explicit SqliteKeyValueStore(const QString& path, Mode mode = Mode::readWrite);
     ~SqliteKeyValueStore() override;
