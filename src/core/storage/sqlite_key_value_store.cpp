@@ -484,7 +484,10 @@ QString SqliteKeyValueStore::defaultPath() {
 }
 
 void SqliteKeyValueStore::fail(const char* action) {
-    const int code = db_ ? sqlite3_extended_errcode(db_) & 0xff : SQLITE_CANTOPEN;
+    const int extended = db_ ? sqlite3_extended_errcode(db_) : SQLITE_CANTOPEN;
+    // A file the writer opened that refuses writes without saying why (no lock, journal or
+    // folder at fault) does so for its header's write version: what it holds.
+    const int code = extended == SQLITE_READONLY ? SQLITE_FORMAT : extended & 0xff;
     // While the store opens, every failure but those of the system (locks, memory, disk,
     // permissions) comes from what the file holds ("unsupported file format", a table the
     // program's statements cannot use): as unreadable as a damaged page.
