@@ -208,4 +208,31 @@ TEST_F(WalStoreTest, aFileThatTheStoresStatementsCannotUseNeverStopsTheStart) {
     }
 }
 
+// A file in rollback-journal mode left by a writer killed within a transaction (its journal
+// beside it, the file half written) cannot be looked at read-only: the store lets SQLite roll the
+// transaction back and opens what was committed.
+TEST_F(WalStoreTest, aRollbackJournalLeftByAKilledWriterIsRolledBack) {
+    const QString made = dir.filePath("made.db");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(made).constData(), &db), SQLITE_OK);
+    exec(db, "PRAGMA journal_mode=DELETE");
+    exec(db, "PRAGMA cache_size=1"); // spills the transaction into the file before it ends
+    exec(db, "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
+    exec(db, "INSERT INTO kv VALUES('settings', '{}')");
+    exec(db, "BEGIN");
+    exec(db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+             "INSERT INTO kv SELECT 'k' || i, printf('%.200c', 'x') FROM n");
+    ASSERT_TRUE(QFile::exists(made + "-journal"));
+    ASSERT_TRUE(QFile::copy(made + "-journal", path() + "-journal"));
+    ASSERT_TRUE(QFile::copy(made, path()));
+    exec(db, "ROLLBACK");
+    sqlite3_close(db);
+
+    SqliteKeyValueStore store(path());
+    EXPECT_FALSE(store.setAsidePath());
+    EXPECT_EQ(store.getString("settings"), "{}");
+    EXPECT_FALSE(store.getString("k1"));
+    EXPECT_FALSE(QFile::exists(path() + "-journal"));
+}
+
 } // namespace
