@@ -239,7 +239,11 @@ void SqliteKeyValueStore::useSmallPages() {
         return;
     // Leaving WAL needs the file alone: a process that has it open is not waited for.
     sqlite3_busy_timeout(db_, 0);
-    if (sqlite3_exec(db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK)
+    sqlite3_stmt* leaveWal = statement("PRAGMA journal_mode=DELETE");
+    // The pragma names the mode it leaves the file in; a page size changes only outside WAL.
+    const bool left = sqlite3_step(leaveWal) == SQLITE_ROW && columnUtf8(leaveWal, 0) == "delete";
+    sqlite3_reset(leaveWal);
+    if (left)
         sqlite3_exec(db_, (QByteArray(kPageSizePragma) + "; VACUUM").constData(), nullptr, nullptr,
                      nullptr);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
