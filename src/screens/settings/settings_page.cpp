@@ -34,6 +34,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyledItemDelegate>
@@ -50,6 +51,23 @@ QFrame* divider(QWidget* parent) {
     line->setObjectName(QStringLiteral("Divider"));
     line->setFixedHeight(1);
     return line;
+}
+
+// The restore glyph fills its box, so the label would touch it: the icon carries room after it.
+constexpr int kRestoreGlyphGap = 3;
+
+QIcon glyphWithGapAfter(char32_t glyph, const QColor& color, int size, int gap) {
+    QIcon icon;
+    for (const qreal ratio : {1.0, 2.0}) {
+        QPixmap padded(qRound((size + gap) * ratio), qRound(size * ratio));
+        padded.setDevicePixelRatio(ratio);
+        padded.fill(Qt::transparent);
+        QPainter painter(&padded);
+        painter.drawPixmap(0, 0, MaterialIcons::pixmap(glyph, color, size, ratio));
+        painter.end();
+        icon.addPixmap(padded);
+    }
+    return icon;
 }
 
 QPushButton* iconButton(const QString& objectName, QWidget* parent) {
@@ -169,6 +187,7 @@ void SettingsPage::build() {
     servers_ = new ReferenceServerList(referenceServers_);
     addServer_ = iconButton(QStringLiteral("Tonal"), referenceServers_);
     restoreDefaults_ = iconButton(QStringLiteral("TextButton"), referenceServers_);
+    restoreDefaults_->setIconSize({18 + kRestoreGlyphGap, 18});
     auto* serverButtons = new QHBoxLayout();
     serverButtons->setSpacing(8);
     serverButtons->addWidget(addServer_);
@@ -270,7 +289,8 @@ QList<SettingsSection*> SettingsPage::sectionCards() const {
 void SettingsPage::repaintButtonIcons() {
     const ColorScheme& scheme = activeColorScheme();
     addServer_->setIcon(MaterialIcons::icon(SettingsIcons::add, scheme.onSecondaryContainer, 18));
-    restoreDefaults_->setIcon(MaterialIcons::icon(SettingsIcons::restore, scheme.primary, 18));
+    restoreDefaults_->setIcon(
+        glyphWithGapAfter(SettingsIcons::restore, scheme.primary, 18, kRestoreGlyphGap));
 }
 
 void SettingsPage::applyTexts(const AppLocalizations& texts, const QString& language) {
