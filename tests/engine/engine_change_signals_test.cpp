@@ -112,3 +112,18 @@ TEST_F(SignalsTest, EditsTellWhereInTheListTheyHappened) {
     engine->updateSettings(s);
     EXPECT_EQ(heard, QStringList({"settings", "changed"}));
 }
+
+// Checks that start together are told together: one changed() for the turn, not one per check.
+TEST_F(SignalsTest, ChecksStartedInOneTurnAreToldOnce) {
+    storage.saveServices({service("a", 7001), service("b", 7002), service("c", 7003)});
+    checker->setDefaultResult(FakePortChecker::ok());
+    start();
+    checker->setDelayMs(5); // the checks wait for their answers
+    record();
+    advance(30'000);
+    EXPECT_EQ(heard, QStringList({"runtime a@0", "runtime b@1", "runtime c@2", "changed"}));
+    heard.clear();
+    advance(5);
+    EXPECT_EQ(heard, QStringList({"runtime a@0", "changed", "runtime b@1", "changed", "runtime c@2",
+                                  "changed"}));
+}

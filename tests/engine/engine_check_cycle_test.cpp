@@ -448,3 +448,18 @@ TEST_F(EngineTest, ChecksReleasedByOneVerdictGoDownInSlicesEachOnce) {
     for (const ServiceConfig& s : services)
         EXPECT_EQ(status(s.id), ServiceStatus::down) << s.id.toStdString();
 }
+
+// A view keeps a copy of the incidents; the checks of a service that stays down only read them,
+// so the list the engine holds stays shared with that copy instead of being copied on every check.
+TEST_F(EngineTest, ChecksOfAServiceThatStaysDownDoNotCopyTheIncidents) {
+    storage.saveServices({service("s1", 8001), service("s2", 8002)});
+    setService(8001, false);
+    setService(8002, true);
+    start();
+    ASSERT_EQ(status("s1"), ServiceStatus::down);
+    const QList<Incident> held = engine->incidents();
+    advance(60'000); // six retries of s1, two checks of s2
+    EXPECT_EQ(status("s1"), ServiceStatus::down);
+    ASSERT_EQ(engine->incidents().size(), 1);
+    EXPECT_EQ(engine->incidents().constData(), held.constData());
+}

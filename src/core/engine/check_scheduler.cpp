@@ -3,9 +3,10 @@
 #include "clock/clock.h"
 #include "probe/slice_budget.h"
 
-CheckScheduler::CheckScheduler(std::shared_ptr<Clock> clock, int capacity, RunCheck runCheck)
+CheckScheduler::CheckScheduler(std::shared_ptr<Clock> clock, int capacity, RunCheck runCheck,
+                               std::function<void()> afterStarting)
     : clock_(std::move(clock)), capacity_(std::max(0, capacity)), runCheck_(std::move(runCheck)),
-      timer_(clock_->createTimer()) {}
+      afterStarting_(std::move(afterStarting)), timer_(clock_->createTimer()) {}
 
 CheckScheduler::~CheckScheduler() = default;
 
@@ -99,14 +100,18 @@ void CheckScheduler::runDueChecks() {
     // Thousands due at once start a slice at a time; the timer, armed again at once for the
     // rest, lets the event loop turn in between.
     SliceBudget slice;
+    bool any = false;
     while (!queue_.empty() && queue_.begin()->first <= steadyMs() && !atCapacity() &&
            !slice.over()) {
         CheckSlot* slot = queue_.begin()->second;
         slot->spare = queue_.extract(queue_.begin());
         slot->queued = false;
         slice.done();
+        any = true;
         runCheck_(slot);
     }
     runningDueChecks_ = false;
     armTimer();
+    if (any && afterStarting_)
+        afterStarting_();
 }

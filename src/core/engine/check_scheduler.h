@@ -40,8 +40,10 @@ public:
     // Starts the check of a due slot; called from the timer, never from schedule().
     using RunCheck = std::function<void(CheckSlot* slot)>;
 
-    // capacity 0: no bound.
-    CheckScheduler(std::shared_ptr<Clock> clock, int capacity, RunCheck runCheck);
+    // capacity 0: no bound. afterStarting, if given, runs once the due checks of a turn have
+    // been started (at least one).
+    CheckScheduler(std::shared_ptr<Clock> clock, int capacity, RunCheck runCheck,
+                   std::function<void()> afterStarting = {});
     ~CheckScheduler();
 
     // The slot of the service, made if missing.
@@ -74,6 +76,7 @@ private:
     std::shared_ptr<Clock> clock_;
     int capacity_ = 0;
     RunCheck runCheck_;
+    std::function<void()> afterStarting_;
     QHash<QString, std::shared_ptr<CheckSlot>> slots_;
     std::multimap<qint64, CheckSlot*> queue_; // by due time, steady ms
     std::unique_ptr<ClockTimer> timer_;

@@ -34,9 +34,10 @@ MonitorEngine::MonitorEngine(std::shared_ptr<KeyValueStore> store, std::shared_p
       monitor_(std::make_shared<ConnectivityMonitor>(clock_, checker_)),
       alive_(std::make_shared<bool>(true)), texts_(lookupAppLocalizationsOrEnglish("en")),
       writer_(std::make_unique<StateWriter>(store_, clock_, state_)) {
-    checks_ =
-        std::make_unique<CheckScheduler>(clock_, checker_ ? checker_->maxInFlight() : 0,
-                                         [this](CheckSlot* slot) { auto check = runCheck(slot); });
+    checks_ = std::make_unique<CheckScheduler>(
+        clock_, checker_ ? checker_->maxInFlight() : 0,
+        [this](CheckSlot* slot) { auto check = runCheck(slot); },
+        [this] { notifyPendingChanges(); });
     alarms_ = std::make_unique<AlarmRepeater>(clock_, [this](const QString& id) { alarmTick(id); });
     bursts_ = std::make_unique<NotificationBursts>(
         clock_, [this](const DesktopNotification& n) { emit notificationRequested(n); },
@@ -125,8 +126,9 @@ QCoro::Task<> MonitorEngine::runCheck(CheckSlot* slot) {
         runtime.status == ServiceStatus::checking ? ServiceStatus::unknown : runtime.status;
     slot->before = previous;
     runtime.status = ServiceStatus::checking;
+    // Told once for all the checks the scheduler starts in this turn (or, for a check that ends
+    // at once, just before its result).
     runtimeChanged(id);
-    notifyChanged();
 
     const auto alive = alive_;
     const auto monitor = monitor_; // kept alive for the evaluation
@@ -148,6 +150,7 @@ QCoro::Task<> MonitorEngine::runCheck(CheckSlot* slot) {
     }
     if (!*alive)
         co_return;
+    notifyPendingChanges(); // the start of a check that ended without waiting
     checks_->ended(*slot);
 
     if (resumeGeneration_ != g) { // a resume reloaded everything meanwhile
@@ -332,9 +335,28 @@ void MonitorEngine::notifyChanged() {
     emit changed();
 }
 
+void MonitorEngine::notifyPendingChanges() {
+    const PendingChanges& p = pending_;
+    if (!p.runtimes.isEmpty() || p.servicesReset || p.incidents || p.log || p.settings ||
+        p.internet)
+        notifyChanged();
+}
+
 void MonitorEngine::runtimeChanged(const QString& id) {
-    if (!pending_.runtimes.contains(id))
-        pending_.runtimes.append(id);
+    constexpr qsizetype kShortList = 8;
+    QList<QString>& ids = pending_.runtimes;
+    if (ids.size() < kShortList) {
+        if (ids.contains(id))
+            return;
+    } else {
+        QSet<QString>& set = pending_.runtimeSet;
+        if (set.isEmpty())
+            set = QSet<QString>(ids.cbegin(), ids.cend());
+        if (set.contains(id))
+            return;
+        set.insert(id);
+    }
+    ids.append(id);
 }
 
 void MonitorEngine::storeRuntime(const QString& id) {

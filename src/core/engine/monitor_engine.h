@@ -14,6 +14,7 @@
 #include <QList>
 #include <QLocale>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -178,11 +179,15 @@ private:
     void alarmTick(const QString& id);
     // Change notification: what changed is collected during an operation and told at its end.
     void notifyChanged();
+    // notifyChanged() when something is waiting to be told.
+    void notifyPendingChanges();
     void runtimeChanged(const QString& id);
     void storeRuntime(const QString& id);  // changed and to be stored
     void storeIncident(const QString& id); // changed or removed, to be stored
     struct PendingChanges {
         QList<QString> runtimes; // service ids, each once
+        // The same ids for the look-up once the list is long (the checks a turn started).
+        QSet<QString> runtimeSet;
         bool servicesReset = false;
         bool incidents = false;
         bool log = false;

@@ -119,6 +119,7 @@ void MonitorEngine::loadMonitoringState(bool persistRepairs) {
     pending_.log = true;
     pending_.internet = true;
     pending_.runtimes.clear();
+    pending_.runtimeSet.clear();
 }
 
 void MonitorEngine::logMonitoringStarted() {

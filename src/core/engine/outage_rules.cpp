@@ -47,7 +47,9 @@ OutageEvent applyServiceResult(QList<Incident>& incidents, const LogAppender& lo
                                ServiceStatus status, qint64 nowMs, ServiceStatus previous,
                                ServiceRuntime& runtime, const ServiceConfig& config) {
     runtime.status = status;
-    Incident* open = openIncidentOf(runtime, incidents);
+    // Looked up read-only: a list shared with a view is copied only when an incident ends, not
+    // on every check of a service that stays down.
+    const Incident* open = openIncidentOf(runtime, std::as_const(incidents));
     if (!open)
         runtime.openIncidentId.reset();
 
@@ -57,8 +59,9 @@ OutageEvent applyServiceResult(QList<Incident>& incidents, const LogAppender& lo
             return OutageEvent::none;
         qint64 seconds = 0;
         if (open) {
-            open->endMs = nowMs;
-            seconds = open->duration(nowMs) / 1000;
+            Incident& ending = incidents[open - std::as_const(incidents).constData()];
+            ending.endMs = nowMs;
+            seconds = ending.duration(nowMs) / 1000;
         }
         runtime.openIncidentId.reset();
         runtime.alarmAcknowledged = false;
