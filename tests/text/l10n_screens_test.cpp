@@ -163,6 +163,12 @@ TEST(InfoTexts, PrivacyPointsInOrderWithUpdateCheckAfterFour) {
             EXPECT_TRUE(points[i].startsWith(numbers[i] + u' ')) << locale << " " << i;
         }
         EXPECT_TRUE(points[4].contains(QStringLiteral("(www.example.invalid)"))) << locale;
+        // A build without a website leaves the parenthesis out.
+        const QString unnamed = l->privacyUpdateCheckPoint(QString());
+        EXPECT_FALSE(unnamed.contains(u'%') || unnamed.contains(QStringLiteral("()")) ||
+                     unnamed.contains(QStringLiteral(" ,")))
+            << locale << ": " << unnamed.toStdString();
+        EXPECT_LT(unnamed.size(), l->privacyUpdateCheckPoint(QStringLiteral("w")).size()) << locale;
     }
 }
 

@@ -749,21 +749,24 @@ QString AppLocalizations::privacyPolicyText() const {
         "privacyPolicyText"));
 }
 QString AppLocalizations::privacyUpdateCheckPoint(const QString& website) const {
-    return text(QT_TRANSLATE_NOOP3(
-                    "AppLocalizations",
-                    "4a. Update Check (only in versions downloaded from the maker's website). "
-                    "Versions downloaded directly from the maker's website, not from an app store, "
-                    "contain a \"Check for updates\" button. Only when the user clicks it does the "
-                    "Application connect to the maker's website (%1) to read the number of the "
-                    "newest version. The request contains no user data, only the Application's "
-                    "version and the name of the operating system. As with any connection, the "
-                    "server sees the device's IP address and records the request in its access "
-                    "logs, which the web host keeps for security and diagnostic purposes for a "
-                    "period set by its hosting settings; the legal basis is the legitimate "
-                    "interest in a secure website (Article 6(1)(f) GDPR). The Application never "
-                    "performs the check on its own.",
-                    "privacyUpdateCheckPoint"),
-                website);
+    const Message message = QT_TRANSLATE_NOOP3(
+        "AppLocalizations",
+        "4a. Update Check (only in versions downloaded from the maker's website). "
+        "Versions downloaded directly from the maker's website, not from an app store, "
+        "contain a \"Check for updates\" button. Only when the user clicks it does the "
+        "Application connect to the maker's website (%1) to read the number of the "
+        "newest version. The request contains no user data, only the Application's "
+        "version and the name of the operating system. As with any connection, the "
+        "server sees the device's IP address and records the request in its access "
+        "logs, which the web host keeps for security and diagnostic purposes for a "
+        "period set by its hosting settings; the legal basis is the legitimate "
+        "interest in a secure website (Article 6(1)(f) GDPR). The Application never "
+        "performs the check on its own.",
+        "privacyUpdateCheckPoint");
+    // A build without a website names none: the parenthesis goes rather than stays empty.
+    if (website.isEmpty())
+        return translated(message).remove(QStringLiteral(" (%1)"));
+    return text(message, website);
 }
 QString AppLocalizations::backAction() const {
     return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Back", "backAction"));

@@ -19,8 +19,7 @@ QString PrivacyPage::policyText() const {
 
 void PrivacyPage::fill(QVBoxLayout* column, const AppLocalizations& texts, const QString&) {
     // A build without a website names none; the point still says what the check would do.
-    const QString host = Deployment::ofThisBuild().websiteHost;
-    policy_ = PrivacyPolicy::bodyFor(texts, host.isEmpty() ? QStringLiteral("–") : host);
+    policy_ = PrivacyPolicy::bodyFor(texts, Deployment::ofThisBuild().websiteHost);
     auto* body = new QLabel(policy_);
     body->setObjectName(QStringLiteral("InfoBody"));
     body->setWordWrap(true);
