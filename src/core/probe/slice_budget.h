@@ -8,7 +8,7 @@
 // measured on the real steady clock, not on the monitoring clock (virtual in tests).
 class SliceBudget {
 public:
-    static constexpr int kMinItems = 4;
+    static constexpr int kMinItems = 1;
     static constexpr std::chrono::nanoseconds kBudget = std::chrono::milliseconds(4);
 
     explicit SliceBudget(int minItems = kMinItems) : minItems_(minItems) {}
