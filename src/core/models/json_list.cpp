@@ -16,9 +16,13 @@ Json parseJsonUtf8(QByteArrayView utf8) {
 }
 
 QString jsonText(const Json& value) {
+    return QString::fromUtf8(jsonUtf8(value));
+}
+
+QByteArray jsonUtf8(const Json& value) {
     // Replace rather than throw: a stray byte in a name must not stop a save.
     const std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QList<Json> decodeJsonList(const std::optional<QString>& text) {

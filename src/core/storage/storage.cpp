@@ -37,10 +37,6 @@ template <typename T> QList<T> loadList(KeyValueStore& store, const char* key) {
     });
 }
 
-QByteArray utf8Json(const Json& value) {
-    return jsonText(value).toUtf8();
-}
-
 template <typename T> QList<T> loadRows(KeyValueStore& store, RecordTable table, const char* name) {
     return naming(name, [&] {
         const QList<StoredRow> rows = store.rows(table);
@@ -58,7 +54,7 @@ void replaceRows(KeyValueStore& store, RecordTable table, const QList<T>& list, 
     StoreTransaction transaction(store);
     store.clearRows(table);
     for (qsizetype i = std::max<qsizetype>(0, list.size() - limit); i < list.size(); ++i)
-        store.putRow(table, keyOf(list[i]), utf8Json(list[i].toJson()));
+        store.putRow(table, keyOf(list[i]), jsonUtf8(list[i].toJson()));
     transaction.commit();
 }
 
@@ -101,7 +97,7 @@ void Storage::saveIncidents(const QList<Incident>& list) {
 
 void Storage::saveIncident(const Incident& incident) {
     StoreTransaction transaction(*store_);
-    store_->putRow(RecordTable::incidents, incident.id, utf8Json(incident.toJson()));
+    store_->putRow(RecordTable::incidents, incident.id, jsonUtf8(incident.toJson()));
     store_->keepNewestRows(RecordTable::incidents, kMaxIncidents);
     transaction.commit();
 }
@@ -121,7 +117,7 @@ void Storage::saveLogs(const QList<LogEntry>& list) {
 
 void Storage::appendLog(const LogEntry& entry) {
     StoreTransaction transaction(*store_);
-    store_->putRow(RecordTable::logs, QString(), utf8Json(entry.toJson()));
+    store_->putRow(RecordTable::logs, QString(), jsonUtf8(entry.toJson()));
     store_->keepNewestRows(RecordTable::logs, kMaxLogs);
     transaction.commit();
 }
@@ -145,12 +141,12 @@ void Storage::saveStatuses(const QHash<QString, ServiceRuntime>& map) {
     StoreTransaction transaction(*store_);
     store_->clearRows(RecordTable::runtimes);
     for (auto it = map.cbegin(); it != map.cend(); ++it)
-        store_->putRow(RecordTable::runtimes, it.key(), utf8Json(it.value().toJson()));
+        store_->putRow(RecordTable::runtimes, it.key(), jsonUtf8(it.value().toJson()));
     transaction.commit();
 }
 
 void Storage::saveRuntime(const QString& serviceId, const ServiceRuntime& runtime) {
-    store_->putRow(RecordTable::runtimes, serviceId, utf8Json(runtime.toJson()));
+    store_->putRow(RecordTable::runtimes, serviceId, jsonUtf8(runtime.toJson()));
 }
 
 void Storage::removeRuntime(const QString& serviceId) {
