@@ -7,6 +7,7 @@
 #include "util/timestamp_format.h"
 #include <QDateTime>
 #include <QSet>
+#include <vector>
 
 IncidentListModel::IncidentListModel(MonitorEngine& engine, bool archived, QObject* parent)
     : QAbstractListModel(parent), engine_(engine), archived_(archived),
@@ -127,16 +128,18 @@ QVariant IncidentListModel::data(const QModelIndex& index, int role) const {
 }
 
 void IncidentListModel::sync() {
-    QList<Incident> fresh;
+    // Called for every change of the incidents (a mass outage adds thousands in a row): the
+    // engine's list is read in place, never copied whole.
     const QList<Incident>& all = engine_.incidents();
+    std::vector<const Incident*> fresh;
+    fresh.reserve(static_cast<size_t>(all.size()));
+    QSet<QString> freshIds;
+    freshIds.reserve(all.size());
     for (auto it = all.crbegin(); it != all.crend(); ++it) {
         if (it->archived == archived_) {
-            fresh.append(*it);
+            fresh.push_back(&*it);
+            freshIds.insert(it->id);
         }
-    }
-    QSet<QString> freshIds;
-    for (const Incident& incident : fresh) {
-        freshIds.insert(incident.id);
     }
     // Rows that went away, in runs from the bottom up.
     for (int row = static_cast<int>(rows_.size()) - 1; row >= 0;) {
@@ -155,21 +158,26 @@ void IncidentListModel::sync() {
     }
     // The survivors keep their order (the engine appends and removes, never reorders), so the
     // new rows fall into place walking both lists together.
-    for (int row = 0; row < fresh.size(); ++row) {
-        if (row < rows_.size() && rows_.at(row).id == fresh.at(row).id) {
-            if (rows_.at(row) != fresh.at(row)) {
-                rows_[row] = fresh.at(row);
+    const auto freshCount = static_cast<qsizetype>(fresh.size());
+    for (int row = 0; row < freshCount; ++row) {
+        const Incident& incident = *fresh[static_cast<size_t>(row)];
+        if (row < rows_.size() && rows_.at(row).id == incident.id) {
+            if (rows_.at(row) != incident) {
+                rows_[row] = incident;
                 emit dataChanged(index(row), index(row));
             }
             continue;
         }
         beginInsertRows({}, row, row);
-        rows_.insert(row, fresh.at(row));
+        rows_.insert(row, incident);
         endInsertRows();
     }
-    if (rows_.size() != fresh.size()) { // duplicate ids in stored data: start over
+    if (rows_.size() != freshCount) { // duplicate ids in stored data: start over
         beginResetModel();
-        rows_ = fresh;
+        rows_.clear();
+        for (const Incident* incident : fresh) {
+            rows_.append(*incident);
+        }
         endResetModel();
     }
 }
