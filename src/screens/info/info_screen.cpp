@@ -97,18 +97,7 @@ void InfoScreen::showEvent(QShowEvent* event) {
 
 void InfoScreen::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
-        // Later: the application is restyling every widget right now.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (const QString sheet = settingsStyleSheet(); styleSheet() != sheet) {
-                    setStyleSheet(sheet);
-                }
-                repaintBackIcon();
-            },
-            Qt::QueuedConnection);
-    }
+    restyleOnPaletteChange(this, event, [this] { repaintBackIcon(); });
 }
 
 void InfoScreen::repaintBackIcon() {

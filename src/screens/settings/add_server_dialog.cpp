@@ -176,15 +176,5 @@ void AddServerDialog::save() {
 
 void AddServerDialog::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
-        // Later: the application is restyling every widget right now.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (const QString sheet = settingsStyleSheet(); styleSheet() != sheet) {
-                    setStyleSheet(sheet);
-                }
-            },
-            Qt::QueuedConnection);
-    }
+    restyleOnPaletteChange(this, event);
 }

@@ -431,17 +431,8 @@ void SettingsPage::openInformationPage(int which) {
 
 void SettingsPage::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
-        // Later: the application is restyling every widget right now.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (const QString sheet = settingsStyleSheet(); styleSheet() != sheet) {
-                    setStyleSheet(sheet);
-                }
-                servers_->repaintIcons();
-                repaintButtonIcons();
-            },
-            Qt::QueuedConnection);
-    }
+    restyleOnPaletteChange(this, event, [this] {
+        servers_->repaintIcons();
+        repaintButtonIcons();
+    });
 }

@@ -2,6 +2,8 @@
 
 #include "active_theme.h"
 #include "theme.h"
+#include <QEvent>
+#include <QWidget>
 
 namespace {
 
@@ -42,4 +44,19 @@ QString settingsStyleSheet() {
              css(s.onSecondaryContainer), css(s.secondaryContainer.darker(s.dark ? 90 : 105)),
              css(s.primary), css(s.primary, 0.12), css(s.onSurface, 0.38))
         .arg(css(s.dark ? s.onPrimary : s.onSurface));
+}
+
+void restyleOnPaletteChange(QWidget* widget, const QEvent* event, std::function<void()> repaint) {
+    if (event->type() != QEvent::PaletteChange)
+        return;
+    // Later: the application is restyling every widget right now.
+    QMetaObject::invokeMethod(
+        widget,
+        [widget, repaint = std::move(repaint)] {
+            if (const QString sheet = settingsStyleSheet(); widget->styleSheet() != sheet)
+                widget->setStyleSheet(sheet);
+            if (repaint)
+                repaint();
+        },
+        Qt::QueuedConnection);
 }
