@@ -88,12 +88,20 @@ std::vector<xcb_window_t> X11Probe::topLevelsOfClass(const QString& instance) {
 std::optional<xcb_window_t> X11Probe::topLevel(const QString& instance, const QString& title) {
     const xcb_atom_t netName = atom("_NET_WM_NAME");
     for (const xcb_window_t window : topLevelsOfClass(instance)) {
-        if (stringProperty(window, netName) == title ||
-            stringProperty(window, XCB_ATOM_WM_NAME) == title) {
+        if (!overrideRedirect(window) && (stringProperty(window, netName) == title ||
+                                          stringProperty(window, XCB_ATOM_WM_NAME) == title)) {
             return window;
         }
     }
     return std::nullopt;
+}
+
+bool X11Probe::overrideRedirect(xcb_window_t window) {
+    xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
+        connection_, xcb_get_window_attributes(connection_, window), nullptr);
+    const bool result = reply && reply->override_redirect;
+    std::free(reply);
+    return result;
 }
 
 bool X11Probe::viewable(xcb_window_t window) {

@@ -20,7 +20,9 @@ public:
     // Top-level windows whose WM_CLASS instance is the given one (also those a window manager
     // holds in its frames).
     std::vector<xcb_window_t> topLevelsOfClass(const QString& instance);
-    // The top-level window of that class with exactly that title.
+    // The top-level window of that class with exactly that title that a window manager would
+    // manage. Menus bypass it, and so does a tray icon: until its tray host takes it in, the
+    // icon's window is a child of the root with the program's class and name.
     std::optional<xcb_window_t> topLevel(const QString& instance, const QString& title);
     bool viewable(xcb_window_t window);
     QRect rootGeometry(xcb_window_t window);
@@ -38,6 +40,7 @@ public:
     void requestClose(xcb_window_t window);
 
 private:
+    bool overrideRedirect(xcb_window_t window);
     QString stringProperty(xcb_window_t window, xcb_atom_t property);
     xcb_atom_t atom(const char* name);
 
