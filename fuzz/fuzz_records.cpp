@@ -1,5 +1,5 @@
-// Stored text through the record readers: reading never crashes, and whatever reads writes back
-// to text that reads as the same record.
+// Stored text through the record readers: reading never crashes, whatever reads writes back
+// to text that reads as the same record, and the direct runtime writer matches the general one.
 
 #include "models/app_settings.h"
 #include "models/incident.h"
@@ -28,9 +28,20 @@ template <typename T> void readAndRoundTrip(const Json& value) {
         std::abort();
 }
 
+// The direct writer of runtimes against the general one: the same bytes for whatever reads.
+void writeRuntimeBothWays(const Json& value) {
+    try {
+        const ServiceRuntime runtime = ServiceRuntime::fromJson(value);
+        if (runtime.toJsonUtf8() != jsonUtf8(runtime.toJson()))
+            std::abort();
+    } catch (const JsonReadError&) {
+    }
+}
+
 void readAll(const Json& value) {
     readAndRoundTrip<ServiceConfig>(value);
     readAndRoundTrip<ServiceRuntime>(value);
+    writeRuntimeBothWays(value);
     readAndRoundTrip<Incident>(value);
     readAndRoundTrip<LogEntry>(value);
     readAndRoundTrip<ReliableServer>(value);

@@ -74,6 +74,28 @@ TEST(ServiceRuntimeJson, writesNullsAndRoundTrips) {
     expectRoundTrip(full);
 }
 
+// The direct writer every check's save uses gives the very bytes of the general one.
+TEST(ServiceRuntimeJson, directWriterGivesTheGeneralWritersBytes) {
+    const QString awkward = QString::fromUtf8("q\"b\\s/\n\t\x01\x7f ä€😀") + QChar(0xd800);
+    const std::optional<QString> ids[] = {std::nullopt, QString(), "s1-1700000000000", awkward};
+    for (const ServiceStatus status :
+         {ServiceStatus::unknown, ServiceStatus::checking, ServiceStatus::up, ServiceStatus::down,
+          ServiceStatus::networkDown, ServiceStatus::paused}) {
+        for (const auto& id : ids) {
+            for (const ServiceRuntime& runtime :
+                 {ServiceRuntime{status, std::nullopt, std::nullopt, false, id},
+                  ServiceRuntime{status, std::numeric_limits<qint64>::min(),
+                                 std::numeric_limits<int>::min(), true, id},
+                  ServiceRuntime{status, std::numeric_limits<qint64>::max(),
+                                 std::numeric_limits<int>::max(), false, id},
+                  ServiceRuntime{status, 0, 0, true, id}}) {
+                EXPECT_EQ(runtime.toJsonUtf8(), jsonUtf8(runtime.toJson()))
+                    << runtime.toJsonUtf8().toStdString();
+            }
+        }
+    }
+}
+
 TEST(IncidentJson, internetFactoryDurationAndRoundTrip) {
     const Incident i = Incident::internet(1700000000000);
     EXPECT_EQ(i.id, "internet-1700000000000");

@@ -2,6 +2,7 @@
 
 #include "models/enums.h"
 #include "probe/failure_reason.h"
+#include <QByteArray>
 #include <QString>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -21,5 +22,8 @@ struct ServiceRuntime {
 
     static ServiceRuntime fromJson(const Json& object); // throws JsonReadError
     Json toJson() const;
+    // The bytes of toJson() as stored (jsonUtf8), written without building the JSON value: every
+    // check stores its runtime.
+    QByteArray toJsonUtf8() const;
     bool operator==(const ServiceRuntime&) const = default;
 };

@@ -141,12 +141,12 @@ void Storage::saveStatuses(const QHash<QString, ServiceRuntime>& map) {
     StoreTransaction transaction(*store_);
     store_->clearRows(RecordTable::runtimes);
     for (auto it = map.cbegin(); it != map.cend(); ++it)
-        store_->putRow(RecordTable::runtimes, it.key(), jsonUtf8(it.value().toJson()));
+        store_->putRow(RecordTable::runtimes, it.key(), it.value().toJsonUtf8());
     transaction.commit();
 }
 
 void Storage::saveRuntime(const QString& serviceId, const ServiceRuntime& runtime) {
-    store_->putRow(RecordTable::runtimes, serviceId, jsonUtf8(runtime.toJson()));
+    store_->putRow(RecordTable::runtimes, serviceId, runtime.toJsonUtf8());
 }
 
 void Storage::removeRuntime(const QString& serviceId) {
