@@ -219,6 +219,9 @@ void SqliteKeyValueStore::open() {
         exec("PRAGMA journal_mode=WAL", "switch to WAL");
         // In WAL mode NORMAL keeps every commit atomic; only a power cut may lose the last ones.
         exec("PRAGMA synchronous=NORMAL", "set synchronous mode");
+        // Room for every runtime row of a large list: each check updates one, and a page that
+        // fell out of a smaller cache is read from the file again on every round.
+        exec("PRAGMA cache_size=-16384", "set the cache size");
         sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         opening_ = false;
     } catch (...) {
@@ -284,6 +287,12 @@ void SqliteKeyValueStore::inspect() {
 }
 
 void SqliteKeyValueStore::connect(int flags) {
+    // Allocation statistics cost a global lock on every allocation and nothing here reads them.
+    // Settable only before SQLite starts (later it refuses, harmlessly).
+    static const bool noMemoryStatistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)noMemoryStatistics;
+    // A connection is used by one thread only: SQLite need not lock it.
+    flags |= SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(QFile::encodeName(path_).constData(), &db_, flags, nullptr) != SQLITE_OK)
         fail("open the file");
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
