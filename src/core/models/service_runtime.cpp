@@ -3,6 +3,9 @@
 #include "models/json_field.h"
 #include "models/json_list.h"
 #include "models/record_reader.h"
+#include <charconv>
+#include <cstring>
+#include <string_view>
 
 ServiceRuntime ServiceRuntime::fromJson(const Json& object) {
     const RecordReader r(object, "ServiceRuntime");
@@ -25,31 +28,36 @@ Json ServiceRuntime::toJson() const {
     return j;
 }
 
-namespace {
-
-void appendNumberOrNull(QByteArray& out, const auto& number) {
-    if (number)
-        out += QByteArray::number(*number);
-    else
-        out += "null";
-}
-
-} // namespace
-
 QByteArray ServiceRuntime::toJsonUtf8() const {
-    QByteArray out;
-    out.reserve(128);
-    out += R"({"status":")";
-    out += enumName(status); // plain ASCII names: nothing to escape
-    out += R"(","lastCheckMs":)";
-    appendNumberOrNull(out, lastCheckMs);
-    out += R"(,"latencyMs":)";
-    appendNumberOrNull(out, latencyMs);
-    out += R"(,"alarmAcknowledged":)";
-    out += alarmAcknowledged ? "true" : "false";
-    out += R"(,"openIncidentId":)";
+    // Everything but the incident id has a bounded length: it is written into a buffer.
+    char buffer[160];
+    char* end = buffer;
+    const auto put = [&end](std::string_view text) {
+        std::memcpy(end, text.data(), text.size());
+        end += text.size();
+    };
+    const auto putNumberOrNull = [&](const auto& number) {
+        if (number)
+            end = std::to_chars(end, buffer + sizeof buffer, *number).ptr;
+        else
+            put("null");
+    };
+    put(R"({"status":")");
+    put(enumName(status)); // plain ASCII names: nothing to escape
+    put(R"(","lastCheckMs":)");
+    putNumberOrNull(lastCheckMs);
+    put(R"(,"latencyMs":)");
+    putNumberOrNull(latencyMs);
+    put(R"(,"alarmAcknowledged":)");
+    put(alarmAcknowledged ? "true" : "false");
+    put(R"(,"openIncidentId":)");
+    if (!openIncidentId) {
+        put("null}");
+        return QByteArray(buffer, end - buffer);
+    }
     // Rare (only while an incident is open), so the library's escaping is simply reused.
-    out += openIncidentId ? jsonUtf8(jsonField(*openIncidentId)) : QByteArray("null");
+    QByteArray out(buffer, end - buffer);
+    out += jsonUtf8(jsonField(*openIncidentId));
     out += '}';
     return out;
 }

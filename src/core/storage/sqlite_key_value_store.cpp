@@ -55,7 +55,7 @@ std::pair<quint64, quint64> fileIdentity(const QByteArray& path) {
 
 struct TableSql {
     const char* select;
-    const char* update; // the rows with the key (incidents only)
+    const char* update; // the rows with the key
     const char* insert;
     const char* removeByKey;
     const char* removeAt;
@@ -67,7 +67,7 @@ const TableSql& sqlOf(RecordTable table) {
     // A runtime is updated in place: the row keeps its place, and only its page is written.
     static const TableSql runtimes{
         "SELECT rowid, service_id, json FROM runtimes ORDER BY service_id",
-        nullptr,
+        "UPDATE runtimes SET json = ?2 WHERE service_id = ?1",
         "INSERT INTO runtimes(service_id, json) VALUES(?1, ?2) "
         "ON CONFLICT(service_id) DO UPDATE SET json = excluded.json",
         "DELETE FROM runtimes WHERE service_id = ?1",
