@@ -45,11 +45,13 @@ void CheckScheduler::schedule(CheckSlot& slot, qint64 delayMs) {
     const qint64 due = steadyMs() + std::max<qint64>(0, delayMs);
     if (slot.queued)
         slot.spare = queue_.extract(slot.queuedAt);
-    if (slot.spare) { // goes after the equal due times, as a new entry would
+    // Goes after the equal due times. A check ends up due after all the others waiting about as
+    // often as not: inserting from the end then costs no descent through the whole queue.
+    if (slot.spare) {
         slot.spare.key() = due;
-        slot.queuedAt = queue_.insert(std::move(slot.spare));
+        slot.queuedAt = queue_.insert(queue_.end(), std::move(slot.spare));
     } else {
-        slot.queuedAt = queue_.emplace(due, &slot);
+        slot.queuedAt = queue_.emplace_hint(queue_.end(), due, &slot);
     }
     slot.queued = true;
     armTimer();
