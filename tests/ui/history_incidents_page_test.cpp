@@ -12,6 +12,7 @@
 #include "screen_context.h"
 #include "screen_navigator.h"
 #include "util/log_entry_text.h"
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -146,6 +147,62 @@ TEST_F(IncidentsPageTest, OpenIncidentCountsUpAndRepaintsOnlyItsOwnRow) {
 
     page->hide();
     EXPECT_FALSE(page->ongoingTimer()->isActive());
+}
+
+// Each tab lists the engine's incidents of its kind newest first after every kind of change, told
+// row by row (checked by Qt's model tester), never by a reset.
+TEST_F(IncidentsPageTest, BothListsFollowEveryKindOfChangeRowByRow) {
+    QList<Incident> stored;
+    for (int i = 0; i < 6; ++i)
+        stored << HistoryEngine::ended("i" + QString::number(i), "Web", t0 + i * 1000,
+                                       t0 + i * 1000 + 500, i == 2);
+    open(stored,
+         {HistoryEngine::service("s1", "NAS", 445), HistoryEngine::service("s2", "DB", 446)});
+    const auto ids = [this](IncidentsPage::Tab tab) {
+        QStringList list;
+        for (int row = 0; row < model(tab).rowCount(); ++row)
+            list << model(tab).incidentAt(row).id;
+        return list;
+    };
+    const auto engineIds = [this](bool archived) {
+        QStringList list;
+        const QList<Incident>& all = history->engine->incidents();
+        for (auto it = all.crbegin(); it != all.crend(); ++it) {
+            if (it->archived == archived)
+                list << it->id;
+        }
+        return list;
+    };
+    QAbstractItemModelTester currentTester(&model(IncidentsPage::current));
+    QAbstractItemModelTester archiveTester(&model(IncidentsPage::archive));
+    QSignalSpy resets(&model(IncidentsPage::current), &QAbstractItemModel::modelReset);
+    QSignalSpy archiveResets(&model(IncidentsPage::archive), &QAbstractItemModel::modelReset);
+    const auto expectMirrors = [&](const char* step) {
+        EXPECT_EQ(ids(IncidentsPage::current), engineIds(false)) << step;
+        EXPECT_EQ(ids(IncidentsPage::archive), engineIds(true)) << step;
+        EXPECT_EQ(resets.count() + archiveResets.count(), 0) << step;
+    };
+
+    history->fail(445);
+    history->clock->advance(60'000);
+    history->fail(446);
+    history->clock->advance(60'000);
+    ASSERT_EQ(history->engine->incidents().size(), 8);
+    expectMirrors("two services went down");
+    EXPECT_TRUE(model(IncidentsPage::current).incidentAt(1).isOpen());
+    history->answer(445);
+    history->clock->advance(60'000);
+    expectMirrors("one came back");
+    EXPECT_FALSE(model(IncidentsPage::current).incidentAt(1).isOpen());
+    history->engine->setIncidentArchived("i3", true);
+    expectMirrors("archived from the middle");
+    history->engine->setIncidentArchived("i2", false);
+    expectMirrors("restored into the middle");
+    history->engine->deleteIncident("i0");
+    history->engine->deleteIncident("i4");
+    expectMirrors("deleted at the bottom and in the middle");
+    history->engine->clearIncidents(false);
+    expectMirrors("cleared");
 }
 
 TEST_F(IncidentsPageTest, OnlyOpenIncidentsOfferNoClearButExport) {

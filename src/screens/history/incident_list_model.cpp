@@ -9,6 +9,24 @@
 #include <QSet>
 #include <vector>
 
+namespace {
+
+// The rows hold copies of the engine's incidents that share their texts with it, so a text that
+// did not change is the very same text: seen without comparing characters.
+bool sameText(const QString& a, const QString& b) {
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+// As operator==, cheapest parts first: a sync compares every row with the engine's incident.
+bool sameIncident(const Incident& a, const Incident& b) {
+    return a.startMs == b.startMs && a.endMs == b.endMs && a.acknowledged == b.acknowledged &&
+           a.archived == b.archived && a.kind == b.kind && a.reason == b.reason &&
+           sameText(a.id, b.id) && sameText(a.serviceId, b.serviceId) &&
+           sameText(a.serviceName, b.serviceName) && sameText(a.target, b.target);
+}
+
+} // namespace
+
 IncidentListModel::IncidentListModel(MonitorEngine& engine, bool archived, QObject* parent)
     : QAbstractListModel(parent), engine_(engine), archived_(archived),
       nowMs_([] { return QDateTime::currentMSecsSinceEpoch(); }) {
@@ -133,13 +151,68 @@ void IncidentListModel::sync() {
     const QList<Incident>& all = engine_.incidents();
     std::vector<const Incident*> fresh;
     fresh.reserve(static_cast<size_t>(all.size()));
-    QSet<QString> freshIds;
-    freshIds.reserve(all.size());
     for (auto it = all.crbegin(); it != all.crend(); ++it) {
         if (it->archived == archived_) {
             fresh.push_back(&*it);
-            freshIds.insert(it->id);
         }
+    }
+    if (!syncAddedAndTrimmed(fresh)) {
+        syncInGeneral(fresh);
+    }
+}
+
+void IncidentListModel::updateChanged(qsizetype row, const Incident& incident) {
+    if (!sameIncident(rows_.at(row), incident)) {
+        rows_[row] = incident;
+        emit dataChanged(index(int(row)), index(int(row)));
+    }
+}
+
+// The usual change, and in a mass outage the only one: incidents added at the top and the oldest
+// trimmed at the bottom, every other row where it was. Taken without hashing a single id; false
+// (nothing done) when the lists differ otherwise.
+bool IncidentListModel::syncAddedAndTrimmed(const std::vector<const Incident*>& fresh) {
+    const auto freshCount = static_cast<qsizetype>(fresh.size());
+    if (rows_.isEmpty() || freshCount == 0) {
+        return false;
+    }
+    qsizetype added = 0;
+    while (added < freshCount &&
+           !sameText(fresh[static_cast<size_t>(added)]->id, rows_.first().id)) {
+        ++added;
+    }
+    const qsizetype kept = freshCount - added;
+    if (kept == 0 || kept > rows_.size()) {
+        return false;
+    }
+    for (qsizetype row = 0; row < kept; ++row) {
+        if (!sameText(fresh[static_cast<size_t>(added + row)]->id, rows_.at(row).id)) {
+            return false;
+        }
+    }
+    if (rows_.size() > kept) {
+        beginRemoveRows({}, int(kept), int(rows_.size() - 1));
+        rows_.remove(kept, rows_.size() - kept);
+        endRemoveRows();
+    }
+    for (qsizetype row = 0; row < kept; ++row) {
+        updateChanged(row, *fresh[static_cast<size_t>(added + row)]);
+    }
+    if (added > 0) {
+        beginInsertRows({}, 0, int(added - 1));
+        for (qsizetype row = 0; row < added; ++row) {
+            rows_.insert(row, *fresh[static_cast<size_t>(row)]);
+        }
+        endInsertRows();
+    }
+    return true;
+}
+
+void IncidentListModel::syncInGeneral(const std::vector<const Incident*>& fresh) {
+    QSet<QString> freshIds;
+    freshIds.reserve(static_cast<qsizetype>(fresh.size()));
+    for (const Incident* incident : fresh) {
+        freshIds.insert(incident->id);
     }
     // Rows that went away, in runs from the bottom up.
     for (int row = static_cast<int>(rows_.size()) - 1; row >= 0;) {
@@ -162,10 +235,7 @@ void IncidentListModel::sync() {
     for (int row = 0; row < freshCount; ++row) {
         const Incident& incident = *fresh[static_cast<size_t>(row)];
         if (row < rows_.size() && rows_.at(row).id == incident.id) {
-            if (rows_.at(row) != incident) {
-                rows_[row] = incident;
-                emit dataChanged(index(row), index(row));
-            }
+            updateChanged(row, incident);
             continue;
         }
         beginInsertRows({}, row, row);

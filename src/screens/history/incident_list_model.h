@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class AppLocalizations;
 class MonitorEngine;
@@ -45,6 +46,9 @@ public:
 
 private:
     void sync();
+    bool syncAddedAndTrimmed(const std::vector<const Incident*>& fresh);
+    void syncInGeneral(const std::vector<const Incident*>& fresh);
+    void updateChanged(qsizetype row, const Incident& incident);
     QString title(const Incident& incident) const;
     QString durationText(const Incident& incident) const;
     std::optional<FailureReason> reason(const Incident& incident) const;
