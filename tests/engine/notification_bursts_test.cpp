@@ -31,6 +31,30 @@ TEST_F(BurstsTest, OneHeldBackNotificationIsShownAsItself) {
     EXPECT_EQ(shown.last().key, "d");
 }
 
+// A service held twice in a burst counts once, in the place of its newer notification, which is
+// the one shown when it is all that was held.
+TEST_F(BurstsTest, ANewerNotificationReplacesTheHeldOneOfItsService) {
+    for (const char* id : {"a", "b", "c", "d", "e"})
+        bursts.request(down(id));
+    DesktopNotification back = down("d");
+    back.kind = NotificationKind::serviceBack;
+    back.title = "back d";
+    bursts.request(back);
+    clock->advance(NotificationBursts::kQuietMs);
+    ASSERT_EQ(shown.size(), 4);
+    EXPECT_EQ(shown.last().kind, NotificationKind::burstSummary);
+    EXPECT_EQ(shown.last().serviceIds, (QStringList{"e", "d"}));
+
+    for (const char* id : {"f", "g", "h", "i"})
+        bursts.request(down(id));
+    back.key = back.serviceIds.first() = "i";
+    bursts.request(back);
+    clock->advance(NotificationBursts::kQuietMs);
+    ASSERT_EQ(shown.size(), 8);
+    EXPECT_EQ(shown.last().kind, NotificationKind::serviceBack);
+    EXPECT_EQ(shown.last().key, "i");
+}
+
 TEST_F(BurstsTest, AQuietGapStartsANewBurst) {
     for (const char* id : {"a", "b", "c"})
         bursts.request(down(id));

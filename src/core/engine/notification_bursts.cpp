@@ -3,6 +3,7 @@
 #include "clock/clock.h"
 #include "l10n/app_localizations.h"
 #include <QLocale>
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -40,8 +41,10 @@ void NotificationBursts::request(const DesktopNotification& notification) {
         show_(notification);
         return;
     }
-    // A newer notification of the same service replaces the one held for it.
-    held_.removeIf([&](const DesktopNotification& held) { return held.key == notification.key; });
+    // A newer notification of the same service replaces the one held for it, and goes last.
+    if (const auto it = heldAt_.constFind(notification.key); it != heldAt_.cend())
+        held_[*it].reset();
+    heldAt_.insert(notification.key, held_.size());
     held_.append(notification);
     if (!heldSinceMs_)
         heldSinceMs_ = now;
@@ -50,7 +53,13 @@ void NotificationBursts::request(const DesktopNotification& notification) {
 }
 
 void NotificationBursts::showSummary() {
-    const QList<DesktopNotification> held = std::exchange(held_, {});
+    QList<DesktopNotification> held;
+    for (std::optional<DesktopNotification>& entry : held_) {
+        if (entry)
+            held.append(std::move(*entry));
+    }
+    held_.clear();
+    heldAt_.clear();
     heldSinceMs_.reset();
     if (held.isEmpty())
         return;
@@ -63,11 +72,13 @@ void NotificationBursts::showSummary() {
     summary.key = QString::fromLatin1(kSummaryKey);
     summary.sound = false;
     QStringList names;
+    QSet<QString> counted;
     for (const DesktopNotification& notification : held) {
         summary.sound = summary.sound || notification.sound;
         for (const QString& id : notification.serviceIds) {
-            if (summary.serviceIds.contains(id))
+            if (counted.contains(id))
                 continue;
+            counted.insert(id);
             summary.serviceIds.append(id);
             if (names.size() < kNamedInSummary)
                 names.append(nameOf_(id));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "notify/desktop_notification.h"
+#include <QHash>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -46,5 +47,8 @@ private:
     std::optional<qint64> lastAtMs_; // steady time of the burst's latest notification
     int shownInBurst_ = 0;
     std::optional<qint64> heldSinceMs_;
-    QList<DesktopNotification> held_;
+    // In the order they came; one replaced by a newer one of its service is left empty. With
+    // the place of each service's held one, a burst of thousands stays linear.
+    QList<std::optional<DesktopNotification>> held_;
+    QHash<QString, qsizetype> heldAt_;
 };
