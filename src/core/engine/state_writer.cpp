@@ -123,12 +123,14 @@ void StateWriter::writeMarked(bool withRuntimes) {
         if (allIncidentsMarked_) {
             storage_->saveIncidents(state_.incidents);
         } else if (!markedIncidents_.isEmpty()) {
+            // From the newest, where a changed incident almost always is, until all are found:
+            // in a mass outage the list grows by one per service. Of incidents sharing an id
+            // (stored data only) the newest is saved, which the store gives every row of the id.
             QSet<QString> missing = markedIncidents_;
-            for (const Incident& incident : state_.incidents) {
-                if (markedIncidents_.contains(incident.id)) {
-                    storage_->saveIncident(incident);
-                    missing.remove(incident.id);
-                }
+            for (auto it = state_.incidents.crbegin();
+                 it != state_.incidents.crend() && !missing.isEmpty(); ++it) {
+                if (missing.remove(it->id))
+                    storage_->saveIncident(*it);
             }
             for (const QString& id : std::as_const(missing))
                 storage_->removeIncident(id);
