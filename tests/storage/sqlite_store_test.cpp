@@ -170,3 +170,29 @@ TEST_F(SqliteStoreTest, brokenTextInNamesNeitherCrashesWriterNorReader) {
 }
 
 } // namespace
+
+// Runtime rows written many at a time end as written one by one: new ones added, existing ones
+// replaced, across whole statements and the rows left over.
+TEST_F(SqliteStoreTest, runtimeRowsWrittenTogetherEndAsWrittenOneByOne) {
+    QList<std::pair<QString, QByteArray>> rows;
+    for (int i = 0; i < 150; ++i)
+        rows.append({"svc-" + QString::number(i), R"({"n":)" + QByteArray::number(i) + "}"});
+    const auto written = [&](const QString& file, bool together) {
+        SqliteKeyValueStore store(dir.filePath(file));
+        for (int i = 0; i < 150; i += 3) // a third already stored, with other texts
+            store.putRow(RecordTable::runtimes, rows.at(i).first, "{}");
+        if (together) {
+            store.putRows(RecordTable::runtimes, rows);
+        } else {
+            for (const auto& [key, json] : rows)
+                store.putRow(RecordTable::runtimes, key, json);
+        }
+        QStringList stored;
+        for (const StoredRow& row : store.rows(RecordTable::runtimes))
+            stored << row.key + '=' + QString::fromUtf8(row.json);
+        return stored;
+    };
+    const QStringList oneByOne = written("one.db", false);
+    EXPECT_EQ(oneByOne.size(), 150);
+    EXPECT_EQ(written("together.db", true), oneByOne);
+}

@@ -111,13 +111,16 @@ void StateWriter::writeMarked(bool withRuntimes) {
         if (runtimes && allRuntimesMarked_) {
             storage_->saveStatuses(state_.runtimes);
         } else if (runtimes) {
+            QList<std::pair<QString, const ServiceRuntime*>> changed;
+            changed.reserve(pendingRuntimes_.size());
             for (const QString& id : std::as_const(pendingRuntimes_)) {
                 const auto it = state_.runtimes.constFind(id);
                 if (it == state_.runtimes.cend())
                     storage_->removeRuntime(id);
                 else
-                    storage_->saveRuntime(id, *it);
+                    changed.append({id, &*it});
             }
+            storage_->saveRuntimes(changed);
         }
         step = StorageKeys::incidents;
         if (allIncidentsMarked_) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 // Raised when the store cannot be opened, read or written.
 class StoreError : public std::runtime_error {
@@ -47,6 +48,11 @@ public:
     // runtimes: inserts or replaces the row of the service id. incidents: replaces the text of
     // the rows with that id, or appends a new row when there is none. logs: appends a row.
     virtual void putRow(RecordTable table, const QString& key, QByteArrayView json) = 0;
+    // As putRow for each in turn; a store may write many in one go.
+    virtual void putRows(RecordTable table, const QList<std::pair<QString, QByteArray>>& rows) {
+        for (const auto& [key, json] : rows)
+            putRow(table, key, json);
+    }
     virtual void removeRows(RecordTable table, const QString& key) = 0;
     virtual void removeRowAt(RecordTable table, qint64 seq) = 0;
     virtual void clearRows(RecordTable table) = 0;

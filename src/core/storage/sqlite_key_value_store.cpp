@@ -595,6 +595,37 @@ void SqliteKeyValueStore::putRow(RecordTable table, const QString& key, QByteArr
     run(insert, "write a record");
 }
 
+void SqliteKeyValueStore::putRows(RecordTable table,
+                                  const QList<std::pair<QString, QByteArray>>& rows) {
+    if (table != RecordTable::runtimes) {
+        KeyValueStore::putRows(table, rows);
+        return;
+    }
+    // Every check writes its runtime: many rows go in one statement, whose setup and end cost
+    // more than a row's own update.
+    constexpr int kRowsPerStatement = 64;
+    static const std::string batch = [] {
+        std::string sql = "INSERT INTO runtimes(service_id, json) VALUES(?, ?)";
+        for (int i = 1; i < kRowsPerStatement; ++i)
+            sql += ", (?, ?)";
+        return sql + " ON CONFLICT(service_id) DO UPDATE SET json = excluded.json";
+    }();
+    qsizetype at = 0;
+    QByteArray keys[kRowsPerStatement]; // bound without a copy: they outlive the step
+    for (; rows.size() - at >= kRowsPerStatement; at += kRowsPerStatement) {
+        sqlite3_stmt* insert = statement(batch.c_str());
+        for (int i = 0; i < kRowsPerStatement; ++i) {
+            const auto& [key, json] = rows.at(at + i);
+            keys[i] = key.toUtf8();
+            bindText(insert, 2 * i + 1, keys[i]);
+            bindText(insert, 2 * i + 2, json);
+        }
+        run(insert, "write records");
+    }
+    for (; at < rows.size(); ++at)
+        putRow(table, rows.at(at).first, rows.at(at).second);
+}
+
 void SqliteKeyValueStore::removeRows(RecordTable table, const QString& key) {
     const QByteArray k = key.toUtf8();
     sqlite3_stmt* remove = statement(sqlOf(table).removeByKey);

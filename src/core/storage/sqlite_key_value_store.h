@@ -46,6 +46,7 @@ public:
 
     QList<StoredRow> rows(RecordTable table) override;
     void putRow(RecordTable table, const QString& key, QByteArrayView json) override;
+    void putRows(RecordTable table, const QList<std::pair<QString, QByteArray>>& rows) override;
     void removeRows(RecordTable table, const QString& key) override;
     void removeRowAt(RecordTable table, qint64 seq) override;
     void clearRows(RecordTable table) override;

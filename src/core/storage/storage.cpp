@@ -138,15 +138,26 @@ QHash<QString, ServiceRuntime> Storage::loadStatuses() {
 }
 
 void Storage::saveStatuses(const QHash<QString, ServiceRuntime>& map) {
+    QList<std::pair<QString, const ServiceRuntime*>> all;
+    all.reserve(map.size());
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        all.append({it.key(), &it.value()});
     StoreTransaction transaction(*store_);
     store_->clearRows(RecordTable::runtimes);
-    for (auto it = map.cbegin(); it != map.cend(); ++it)
-        store_->putRow(RecordTable::runtimes, it.key(), it.value().toJsonUtf8());
+    saveRuntimes(all);
     transaction.commit();
 }
 
 void Storage::saveRuntime(const QString& serviceId, const ServiceRuntime& runtime) {
     store_->putRow(RecordTable::runtimes, serviceId, runtime.toJsonUtf8());
+}
+
+void Storage::saveRuntimes(const QList<std::pair<QString, const ServiceRuntime*>>& runtimes) {
+    QList<std::pair<QString, QByteArray>> rows;
+    rows.reserve(runtimes.size());
+    for (const auto& [serviceId, runtime] : runtimes)
+        rows.append({serviceId, runtime->toJsonUtf8()});
+    store_->putRows(RecordTable::runtimes, rows);
 }
 
 void Storage::removeRuntime(const QString& serviceId) {

@@ -61,6 +61,8 @@ public:
     // Replaces every stored runtime by the map's.
     void saveStatuses(const QHash<QString, ServiceRuntime>& map);
     void saveRuntime(const QString& serviceId, const ServiceRuntime& runtime);
+    // As saveRuntime for each; many in one go.
+    void saveRuntimes(const QList<std::pair<QString, const ServiceRuntime*>>& runtimes);
     void removeRuntime(const QString& serviceId);
 
     std::optional<qint64> loadBackgroundRoundStart();
