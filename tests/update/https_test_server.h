@@ -29,6 +29,7 @@ public:
         QObject::connect(&server_, &QTcpServer::pendingConnectionAvailable, this, [this] {
             while (auto* socket = qobject_cast<QSslSocket*>(server_.nextPendingConnection())) {
                 socket->setParent(this);
+                QObject::connect(socket, &QSslSocket::disconnected, this, [this] { ++closed; });
                 QObject::connect(socket, &QSslSocket::readyRead, this, [this, socket] {
                     head_ += socket->readAll();
                     if (!answered_ && head_.contains("\r\n\r\n")) {
@@ -63,6 +64,7 @@ public:
 
     Handler handler;
     int requests = 0;
+    int closed = 0; // connections the client has closed
     QByteArray lastHead;
 
 private:

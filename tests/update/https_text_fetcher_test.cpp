@@ -133,6 +133,8 @@ TEST_F(HttpsTextFetcherTest, ASlowAnswerTimesOutAtTheLimit) {
     ASSERT_TRUE(error);
     EXPECT_EQ(error->kind(), UpdateCheckFailure::network);
     EXPECT_EQ(error->message(), QStringLiteral("timed out"));
+    // The abandoned connection is closed, not left open until the program ends.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.closed == 1; }, 20'000));
 }
 
 TEST_F(HttpsTextFetcherTest, AnUntrustedCertificateIsRefused) {

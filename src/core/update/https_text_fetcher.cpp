@@ -30,13 +30,12 @@ void HttpsTextFetcher::addTrustedCertificates(const QList<QSslCertificate>& cert
 
 QCoro::Task<QString> HttpsTextFetcher::get(QUrl url, Headers headers) const {
     // A client of its own, so nothing (connections, cookies, cache) outlives the request. It goes
-    // later, from the event loop: the coroutine may resume inside one of the reply's signals.
+    // later, from the event loop, taking its worker thread and connections with it: the coroutine
+    // may resume inside one of the reply's signals (abort() emits finished() and then goes on), so
+    // nothing here may tear the client down under the reply's feet.
     auto* client = new QNetworkAccessManager();
     const std::unique_ptr<QNetworkAccessManager, void (*)(QNetworkAccessManager*)> closeClient(
-        client, [](QNetworkAccessManager* manager) {
-            manager->clearConnectionCache();
-            manager->deleteLater();
-        });
+        client, [](QNetworkAccessManager* manager) { manager->deleteLater(); });
     QNetworkRequest request(url);
     for (const auto& [name, value] : headers) {
         request.setRawHeader(name, value);
@@ -60,20 +59,21 @@ QCoro::Task<QString> HttpsTextFetcher::get(QUrl url, Headers headers) const {
     };
     const std::unique_ptr<ClockTimer> limit = clock_->createTimer();
     limit->start(limitMs_, false, [&stopWith] { stopWith(Stop::timedOut); });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
-        if (stop != Stop::none) {
-            return;
-        }
-        status = statusOf(*reply);
-        if (status != 200) {
-            stopWith(Stop::badStatus);
-            return;
-        }
-        body += reply->read(kMaxBytes + 1 - body.size());
-        if (body.size() > kMaxBytes) {
-            stopWith(Stop::tooLarge);
-        }
-    });
+    const QMetaObject::Connection reading =
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
+            if (stop != Stop::none) {
+                return;
+            }
+            status = statusOf(*reply);
+            if (status != 200) {
+                stopWith(Stop::badStatus);
+                return;
+            }
+            body += reply->read(kMaxBytes + 1 - body.size());
+            if (body.size() > kMaxBytes) {
+                stopWith(Stop::tooLarge);
+            }
+        });
     if (!reply->isFinished()) {
         co_await qCoro(reply, &QNetworkReply::finished);
     }
@@ -91,7 +91,8 @@ QCoro::Task<QString> HttpsTextFetcher::get(QUrl url, Headers headers) const {
     }
     const QNetworkReply::NetworkError error = reply->error();
     const QString errorText = reply->errorString();
-    QObject::disconnect(reply, nullptr, nullptr, nullptr);
+    // Only our own connection: the client's are still needed while the reply winds down.
+    QObject::disconnect(reading);
     switch (stop) {
     case Stop::timedOut:
         throw UpdateCheckException(UpdateCheckFailure::network, QStringLiteral("timed out"));
