@@ -127,3 +127,30 @@ TEST_F(SignalsTest, ChecksStartedInOneTurnAreToldOnce) {
     EXPECT_EQ(heard, QStringList({"runtime a@0", "changed", "runtime b@1", "changed", "runtime c@2",
                                   "changed"}));
 }
+
+// A check that waits while its service moves and the runtimes grow (every runtime moves in
+// memory) ends on its own runtime and is told at the service's new place.
+TEST_F(SignalsTest, ACheckEndsOnItsOwnRuntimeAfterTheListChangedUnderIt) {
+    storage.saveServices({service("a", 7001), service("b", 7002), service("c", 7003)});
+    checker->setDefaultResult(FakePortChecker::ok());
+    start();
+    checker->setDelayMs(5);
+    advance(30'000); // a, b and c now wait for their answers
+    const qint64 endsAt = clock->nowMs() + 5;
+    engine->reorderService(2, 0); // c goes first
+    for (int i = 0; i < 500; ++i) {
+        ServiceConfig added = service("n" + QString::number(i), 8000 + i);
+        added.enabled = false;
+        engine->addService(added);
+    }
+    record();
+    advance(5);
+    EXPECT_EQ(heard.mid(0, 6), QStringList({"runtime a@1", "changed", "runtime b@2", "changed",
+                                            "runtime c@0", "changed"}));
+    for (const QString id : {"a", "b", "c"}) {
+        SCOPED_TRACE(id.toStdString());
+        EXPECT_EQ(status(id), ServiceStatus::up);
+        EXPECT_EQ(engine->runtimeFor(id).lastCheckMs, endsAt);
+    }
+    EXPECT_EQ(engine->runtimes().size(), 503);
+}

@@ -10,6 +10,7 @@
 
 class Clock;
 class ClockTimer;
+struct ServiceRuntime;
 
 // The check-cycle state of one service.
 struct CheckSlot : std::enable_shared_from_this<CheckSlot> {
@@ -27,6 +28,9 @@ struct CheckSlot : std::enable_shared_from_this<CheckSlot> {
     // saves a hash lookup per check.
     qsizetype serviceIndex = -1;
     quint64 serviceLayout = 0;
+    // Likewise its runtime (null: none), valid while no runtime was added or removed since.
+    ServiceRuntime* runtime = nullptr;
+    quint64 runtimeLayout = 0;
 };
 
 // When each service is checked next. Every service has its own pending check, but all of them

@@ -121,14 +121,20 @@ QCoro::Task<> MonitorEngine::runCheck(CheckSlot* slot) {
     const quint64 g = resumeGeneration_;
     const quint64 e = slot->editGeneration;
 
-    ServiceRuntime& runtime = runtimeFor(id);
+    ServiceRuntime* startRuntime = runtimeOf(*slot);
+    if (!startRuntime) {
+        startRuntime = &runtimeFor(id);
+        slot->runtime = startRuntime;
+        slot->runtimeLayout = runtimesLayout_;
+    }
+    ServiceRuntime& runtime = *startRuntime;
     const ServiceStatus previous =
         runtime.status == ServiceStatus::checking ? ServiceStatus::unknown : runtime.status;
     slot->before = previous;
     runtime.status = ServiceStatus::checking;
     // Told once for all the checks the scheduler starts in this turn (or, for a check that ends
     // at once, just before its result).
-    runtimeChanged(id);
+    runtimeChanged(id, slot->serviceIndex);
 
     const auto alive = alive_;
     const auto monitor = monitor_; // kept alive for the evaluation
@@ -164,9 +170,9 @@ QCoro::Task<> MonitorEngine::runCheck(CheckSlot* slot) {
     if (slot->editGeneration != e) { // edited meanwhile: drop the result, check again
         const ServiceStatus restored = slot->before.value_or(ServiceStatus::unknown);
         slot->before.reset();
-        auto it = state_.runtimes.find(id);
-        if (it != state_.runtimes.end() && it->status == ServiceStatus::checking) {
-            it->status = restored;
+        ServiceRuntime* edited = runtimeOf(*slot);
+        if (edited && edited->status == ServiceStatus::checking) {
+            edited->status = restored;
             runtimeChanged(id);
         }
         const ServiceConfig* now = serviceById(id);
@@ -180,16 +186,15 @@ QCoro::Task<> MonitorEngine::runCheck(CheckSlot* slot) {
     // A runtime removed meanwhile (the service was deleted) is not brought back: the late result
     // of a deleted service changes nothing but the Internet status.
     const qint64 nowMs = clock_->nowMs();
-    auto it = state_.runtimes.find(id);
-    if (it != state_.runtimes.end()) {
-        it->lastCheckMs = nowMs;
-        it->latencyMs = evaluation.latencyMs;
-        it->lastFailure = evaluation.failure;
-    }
-    if (evaluation.verdict) {
-        internet_->applyVerdict(evaluation.verdict);
-        it = state_.runtimes.find(id); // listeners may have changed the map meanwhile
-    }
+    const auto noteCheck = [&](ServiceRuntime& target) {
+        target.lastCheckMs = nowMs;
+        target.latencyMs = evaluation.latencyMs;
+        target.lastFailure = evaluation.failure;
+    };
+    if (ServiceRuntime* ended = runtimeOf(*slot))
+        noteCheck(*ended);
+    if (evaluation.verdict)
+        internet_->applyVerdict(evaluation.verdict); // listeners may change anything meanwhile
 
     const ServiceConfig* current = serviceOf(*slot);
     if (!current || !current->enabled) {
@@ -198,14 +203,12 @@ QCoro::Task<> MonitorEngine::runCheck(CheckSlot* slot) {
         co_return;
     }
     const int intervalSeconds = current->intervalSeconds; // as before any listener ran
-    if (it == state_.runtimes.end()) {
-        it = state_.runtimes.insert(id, ServiceRuntime{});
-        it->lastCheckMs = nowMs;
-        it->latencyMs = evaluation.latencyMs;
-        it->lastFailure = evaluation.failure;
+    ServiceRuntime* target = runtimeOf(*slot);
+    if (!target) {
+        target = &runtimeFor(id);
+        noteCheck(*target);
     }
-    ServiceRuntime& target = *it;
-    applyTransition(*current, target, previous, evaluation.status);
+    applyTransition(*current, *target, previous, evaluation.status, slot->serviceIndex);
     slot->before.reset();
     if (!slot->dropped) // a listener may have deleted the service meanwhile
         checks_->schedule(*slot, evaluation.status == ServiceStatus::up
@@ -215,12 +218,13 @@ QCoro::Task<> MonitorEngine::runCheck(CheckSlot* slot) {
 }
 
 void MonitorEngine::applyTransition(const ServiceConfig& config, ServiceRuntime& runtime,
-                                    ServiceStatus previous, ServiceStatus status) {
+                                    ServiceStatus previous, ServiceStatus status,
+                                    qsizetype position) {
     const std::optional<QString> openBefore = runtime.openIncidentId;
     const OutageEvent event = applyServiceResult(
         state_.incidents, [this](const LogEntry& entry) { appendLog(entry); }, status,
         clock_->nowMs(), previous, runtime, config);
-    storeRuntime(config.id);
+    storeRuntime(config.id, position);
     if (event == OutageEvent::none) // the usual case: no alarm, no notification
         return;
     // The incident that started or ended.
@@ -262,9 +266,20 @@ void MonitorEngine::appendLog(const LogEntry& entry) {
 
 ServiceRuntime& MonitorEngine::runtimeFor(const QString& id) {
     auto it = state_.runtimes.find(id);
-    if (it == state_.runtimes.end())
+    if (it == state_.runtimes.end()) {
         it = state_.runtimes.insert(id, ServiceRuntime{});
+        ++runtimesLayout_;
+    }
     return *it;
+}
+
+ServiceRuntime* MonitorEngine::runtimeOf(CheckSlot& slot) {
+    if (slot.runtimeLayout != runtimesLayout_) {
+        auto it = state_.runtimes.find(slot.id);
+        slot.runtime = it == state_.runtimes.end() ? nullptr : &*it;
+        slot.runtimeLayout = runtimesLayout_;
+    }
+    return slot.runtime;
 }
 
 const ServiceRuntime* MonitorEngine::findRuntime(const QString& id) const {
@@ -319,10 +334,12 @@ void MonitorEngine::notifyChanged() {
     const PendingChanges changes = std::exchange(pending_, PendingChanges{});
     if (changes.servicesReset)
         emit servicesReset();
-    for (const QString& id : changes.runtimes) {
-        const int position = serviceIndex_.value(id, -1);
+    for (const PendingChanges::Runtime& runtime : changes.runtimes) {
+        const qsizetype position = runtime.layout == servicesLayout_ && runtime.position >= 0
+                                       ? runtime.position
+                                       : serviceIndex_.value(runtime.id, -1);
         if (position >= 0) // a deleted service's late check has nobody to tell
-            emit serviceRuntimeChanged(id, position);
+            emit serviceRuntimeChanged(runtime.id, int(position));
     }
     if (changes.incidents)
         emit incidentsChanged();
@@ -342,26 +359,30 @@ void MonitorEngine::notifyPendingChanges() {
         notifyChanged();
 }
 
-void MonitorEngine::runtimeChanged(const QString& id) {
+void MonitorEngine::runtimeChanged(const QString& id, qsizetype position) {
     constexpr qsizetype kShortList = 8;
-    QList<QString>& ids = pending_.runtimes;
-    if (ids.size() < kShortList) {
-        if (ids.contains(id))
-            return;
+    QList<PendingChanges::Runtime>& changed = pending_.runtimes;
+    if (changed.size() < kShortList) {
+        for (const PendingChanges::Runtime& runtime : std::as_const(changed)) {
+            if (runtime.id == id)
+                return;
+        }
     } else {
         QSet<QString>& set = pending_.runtimeSet;
-        if (set.isEmpty())
-            set = QSet<QString>(ids.cbegin(), ids.cend());
+        if (set.isEmpty()) {
+            for (const PendingChanges::Runtime& runtime : std::as_const(changed))
+                set.insert(runtime.id);
+        }
         if (set.contains(id))
             return;
         set.insert(id);
     }
-    ids.append(id);
+    changed.append({id, position, servicesLayout_});
 }
 
-void MonitorEngine::storeRuntime(const QString& id) {
+void MonitorEngine::storeRuntime(const QString& id, qsizetype position) {
     writer_->markRuntime(id);
-    runtimeChanged(id);
+    runtimeChanged(id, position);
 }
 
 void MonitorEngine::storeIncident(const QString& id) {

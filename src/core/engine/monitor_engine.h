@@ -165,10 +165,11 @@ private:
     void scheduleCheck(const QString& id, qint64 delayMs);
     QCoro::Task<> runCheck(CheckSlot* slot);
     const ServiceConfig* serviceOf(CheckSlot& slot) const;
+    ServiceRuntime* runtimeOf(CheckSlot& slot); // null: none
     std::shared_ptr<const AppSettings> settingsSnapshot();
     void dropCheckSlot(const QString& id);
     void applyTransition(const ServiceConfig& config, ServiceRuntime& runtime,
-                         ServiceStatus previous, ServiceStatus status);
+                         ServiceStatus previous, ServiceStatus status, qsizetype position);
     void applyOutageEvent(const ServiceConfig& config, OutageEvent event);
     void appendLog(const LogEntry& entry);
     Incident* incidentById(const QString& id);
@@ -181,11 +182,17 @@ private:
     void notifyChanged();
     // notifyChanged() when something is waiting to be told.
     void notifyPendingChanges();
-    void runtimeChanged(const QString& id);
-    void storeRuntime(const QString& id);  // changed and to be stored
+    // position: where the service is now, when the caller knows (saves a look-up).
+    void runtimeChanged(const QString& id, qsizetype position = -1);
+    void storeRuntime(const QString& id, qsizetype position = -1); // changed and to be stored
     void storeIncident(const QString& id); // changed or removed, to be stored
     struct PendingChanges {
-        QList<QString> runtimes; // service ids, each once
+        struct Runtime {
+            QString id;
+            qsizetype position; // valid while the services' layout is still the one below
+            quint64 layout;
+        };
+        QList<Runtime> runtimes; // each service once
         // The same ids for the look-up once the list is long (the checks a turn started).
         QSet<QString> runtimeSet;
         bool servicesReset = false;
@@ -211,6 +218,9 @@ private:
     MonitoringState state_;
     QHash<QString, int> serviceIndex_; // id -> position of the first service with that id
     quint64 servicesLayout_ = 0;       // raised whenever positions in the services may change
+    // Raised by every insertion into or removal from the runtimes, which may move them in memory
+    // (nothing copies the map, so it never detaches). Starts above a new slot's.
+    quint64 runtimesLayout_ = 1;
     // The settings as one shared copy, made when a check first needs it after a change.
     std::shared_ptr<const AppSettings> settingsSnapshot_;
     quint64 resumeGeneration_ = 0;

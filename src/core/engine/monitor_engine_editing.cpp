@@ -71,6 +71,7 @@ void MonitorEngine::addService(const ServiceConfig& config) {
     if (!serviceIndex_.contains(config.id))
         serviceIndex_.insert(config.id, state_.services.size() - 1);
     state_.runtimes.insert(config.id, ServiceRuntime{});
+    ++runtimesLayout_;
     writer_->markServices();
     emit serviceAdded(config.id, int(state_.services.size() - 1));
     if (config.enabled)
@@ -123,6 +124,7 @@ void MonitorEngine::deleteService(const QString& id) {
     dropCheckSlot(id);
     alarms_->stop(id);
     state_.runtimes.remove(id);
+    ++runtimesLayout_;
     removeIncidentsIf([&](const Incident& incident) { return incident.serviceId == id; });
     writer_->markServices();
     storeRuntime(id);

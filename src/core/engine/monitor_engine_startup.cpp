@@ -105,6 +105,7 @@ void MonitorEngine::loadMonitoringState(bool persistRepairs) {
             runtime.status = ServiceStatus::unknown; // the process ended during a check
         state_.runtimes.insert(config.id, runtime);
     }
+    ++runtimesLayout_;
 
     const bool changed =
         repairOpenIncidents(state_.incidents, state_.log, state_.runtimes, state_.services);
