@@ -24,6 +24,10 @@ const CheckSlot* CheckScheduler::find(const QString& id) const {
     return it == slots_.cend() ? nullptr : it->get();
 }
 
+CheckSlot* CheckScheduler::find(const QString& id) {
+    return const_cast<CheckSlot*>(std::as_const(*this).find(id));
+}
+
 void CheckScheduler::dropIfIdle(const QString& id) {
     auto it = slots_.find(id);
     if (it == slots_.end() || (*it)->inFlight || (*it)->queued)

@@ -31,6 +31,10 @@ struct CheckSlot : std::enable_shared_from_this<CheckSlot> {
     // Likewise its runtime (null: none), valid while no runtime was added or removed since.
     ServiceRuntime* runtime = nullptr;
     quint64 runtimeLayout = 0;
+    // The batch of change notification, and of runtime writing, that already holds this
+    // service's runtime: saves looking for it among the others.
+    quint64 toldBatch = 0;
+    quint64 storedBatch = 0;
 };
 
 // When each service is checked next. Every service has its own pending check, but all of them
@@ -53,6 +57,7 @@ public:
     // The slot of the service, made if missing.
     CheckSlot& slot(const QString& id);
     const CheckSlot* find(const QString& id) const;
+    CheckSlot* find(const QString& id);
     // Forgets the slot of a deleted service once nothing is pending or running for it (a
     // running check holds on to its slot itself).
     void dropIfIdle(const QString& id);

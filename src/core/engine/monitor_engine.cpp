@@ -134,7 +134,7 @@ QCoro::Task<> MonitorEngine::runCheck(CheckSlot* slot) {
     runtime.status = ServiceStatus::checking;
     // Told once for all the checks the scheduler starts in this turn (or, for a check that ends
     // at once, just before its result).
-    runtimeChanged(id, slot->serviceIndex);
+    runtimeChanged(*slot, slot->serviceIndex);
 
     const auto alive = alive_;
     const auto monitor = monitor_; // kept alive for the evaluation
@@ -173,7 +173,7 @@ QCoro::Task<> MonitorEngine::runCheck(CheckSlot* slot) {
         ServiceRuntime* edited = runtimeOf(*slot);
         if (edited && edited->status == ServiceStatus::checking) {
             edited->status = restored;
-            runtimeChanged(id);
+            runtimeChanged(*slot);
         }
         const ServiceConfig* now = serviceById(id);
         if (now && now->enabled && !deferring_)
@@ -208,7 +208,7 @@ QCoro::Task<> MonitorEngine::runCheck(CheckSlot* slot) {
         target = &runtimeFor(id);
         noteCheck(*target);
     }
-    applyTransition(*current, *target, previous, evaluation.status, slot->serviceIndex);
+    applyTransition(*current, *target, previous, evaluation.status, *slot);
     slot->before.reset();
     if (!slot->dropped) // a listener may have deleted the service meanwhile
         checks_->schedule(*slot, evaluation.status == ServiceStatus::up
@@ -218,13 +218,12 @@ QCoro::Task<> MonitorEngine::runCheck(CheckSlot* slot) {
 }
 
 void MonitorEngine::applyTransition(const ServiceConfig& config, ServiceRuntime& runtime,
-                                    ServiceStatus previous, ServiceStatus status,
-                                    qsizetype position) {
+                                    ServiceStatus previous, ServiceStatus status, CheckSlot& slot) {
     const std::optional<QString> openBefore = runtime.openIncidentId;
     const OutageEvent event = applyServiceResult(
         state_.incidents, [this](const LogEntry& entry) { appendLog(entry); }, status,
         clock_->nowMs(), previous, runtime, config);
-    storeRuntime(config.id, position);
+    storeRuntime(slot, slot.serviceIndex);
     if (event == OutageEvent::none) // the usual case: no alarm, no notification
         return;
     // The incident that started or ended.
@@ -332,6 +331,7 @@ ServiceStatus MonitorEngine::settledStatus(const QString& id) const {
 void MonitorEngine::notifyChanged() {
     writer_->commit(); // what the operation changed is stored before the views hear of it
     const PendingChanges changes = std::exchange(pending_, PendingChanges{});
+    ++pendingBatch_;
     if (changes.servicesReset)
         emit servicesReset();
     for (const PendingChanges::Runtime& runtime : changes.runtimes) {
@@ -359,7 +359,11 @@ void MonitorEngine::notifyPendingChanges() {
         notifyChanged();
 }
 
-void MonitorEngine::runtimeChanged(const QString& id, qsizetype position) {
+void MonitorEngine::runtimeChanged(const QString& id) {
+    if (CheckSlot* slot = checks_->find(id)) {
+        runtimeChanged(*slot);
+        return;
+    }
     constexpr qsizetype kShortList = 8;
     QList<PendingChanges::Runtime>& changed = pending_.runtimes;
     if (changed.size() < kShortList) {
@@ -377,12 +381,31 @@ void MonitorEngine::runtimeChanged(const QString& id, qsizetype position) {
             return;
         set.insert(id);
     }
-    changed.append({id, position, servicesLayout_});
+    changed.append({id, -1, servicesLayout_});
 }
 
-void MonitorEngine::storeRuntime(const QString& id, qsizetype position) {
+void MonitorEngine::runtimeChanged(CheckSlot& slot, qsizetype position) {
+    if (slot.toldBatch == pendingBatch_)
+        return;
+    slot.toldBatch = pendingBatch_;
+    pending_.runtimes.append({slot.id, position, servicesLayout_});
+}
+
+void MonitorEngine::storeRuntime(const QString& id) {
+    if (CheckSlot* slot = checks_->find(id)) {
+        storeRuntime(*slot);
+        return;
+    }
     writer_->markRuntime(id);
-    runtimeChanged(id, position);
+    runtimeChanged(id);
+}
+
+void MonitorEngine::storeRuntime(CheckSlot& slot, qsizetype position) {
+    if (slot.storedBatch != writer_->runtimesBatch()) {
+        writer_->markRuntime(slot.id);
+        slot.storedBatch = writer_->runtimesBatch();
+    }
+    runtimeChanged(slot, position);
 }
 
 void MonitorEngine::storeIncident(const QString& id) {

@@ -169,7 +169,7 @@ private:
     std::shared_ptr<const AppSettings> settingsSnapshot();
     void dropCheckSlot(const QString& id);
     void applyTransition(const ServiceConfig& config, ServiceRuntime& runtime,
-                         ServiceStatus previous, ServiceStatus status, qsizetype position);
+                         ServiceStatus previous, ServiceStatus status, CheckSlot& slot);
     void applyOutageEvent(const ServiceConfig& config, OutageEvent event);
     void appendLog(const LogEntry& entry);
     Incident* incidentById(const QString& id);
@@ -182,9 +182,12 @@ private:
     void notifyChanged();
     // notifyChanged() when something is waiting to be told.
     void notifyPendingChanges();
-    // position: where the service is now, when the caller knows (saves a look-up).
-    void runtimeChanged(const QString& id, qsizetype position = -1);
-    void storeRuntime(const QString& id, qsizetype position = -1); // changed and to be stored
+    // Through the service's check slot when there is one. position: where the service is now,
+    // when the caller knows (saves a look-up).
+    void runtimeChanged(const QString& id);
+    void runtimeChanged(CheckSlot& slot, qsizetype position = -1);
+    void storeRuntime(const QString& id); // changed and to be stored
+    void storeRuntime(CheckSlot& slot, qsizetype position = -1);
     void storeIncident(const QString& id); // changed or removed, to be stored
     struct PendingChanges {
         struct Runtime {
@@ -202,6 +205,7 @@ private:
         bool internet = false;
     };
     PendingChanges pending_;
+    quint64 pendingBatch_ = 1; // raised each time pending_ starts afresh
     // Helpers.
     void rebuildServiceIndex();
     void show(const DesktopNotification& notification);

@@ -121,6 +121,7 @@ void MonitorEngine::loadMonitoringState(bool persistRepairs) {
     pending_.internet = true;
     pending_.runtimes.clear();
     pending_.runtimeSet.clear();
+    ++pendingBatch_;
 }
 
 void MonitorEngine::logMonitoringStarted() {

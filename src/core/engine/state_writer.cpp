@@ -13,7 +13,7 @@ StateWriter::~StateWriter() {
 }
 
 void StateWriter::markRuntime(const QString& serviceId) {
-    pendingRuntimes_.insert(serviceId);
+    pendingRuntimes_.append(serviceId);
     runtimesPending_ = true;
 }
 
@@ -68,6 +68,7 @@ void StateWriter::flush() {
 
 void StateWriter::discardPendingRuntimes() {
     pendingRuntimes_.clear();
+    ++runtimesBatch_;
     allRuntimesMarked_ = false;
     runtimesPending_ = false;
 }

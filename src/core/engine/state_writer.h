@@ -37,8 +37,11 @@ public:
     ~StateWriter() override; // writes what is pending
 
     // --- What an operation changed ---
-    // Written, or removed when the service has no runtime any more.
+    // Written, or removed when the service has no runtime any more. Marking one twice before
+    // it is written writes it twice; runtimesBatch() lets a caller avoid that.
     void markRuntime(const QString& serviceId);
+    // Changes whenever the marked runtimes have been written or dropped.
+    quint64 runtimesBatch() const { return runtimesBatch_; }
     // Every runtime: the map was replaced as a whole (rows of ids no longer in it go).
     void markAllRuntimes();
     // Written, or removed when the incident is no longer in the list.
@@ -91,7 +94,8 @@ private:
     std::unique_ptr<ClockTimer> timer_;
 
     // Marked since the last commit.
-    QSet<QString> pendingRuntimes_;  // written coalesced
+    QList<QString> pendingRuntimes_; // written coalesced
+    quint64 runtimesBatch_ = 1;
     bool allRuntimesMarked_ = false; // every runtime, removed ones included
     bool runtimesPending_ = false;
     QSet<QString> markedIncidents_;

@@ -40,14 +40,16 @@ void ProbeReactor::releaseLookupSlot() {
 }
 
 void ProbeReactor::addDeadline(Wait& wait) {
+    // Probes mostly share one time-out, so a new deadline is almost always the latest: the hint
+    // at the end saves the walk down the tree. Either way it goes after the equal deadlines.
     if (spareDeadlines_.empty()) {
-        wait.deadlineIt = deadlines_.emplace(wait.deadlineNs, &wait);
-    } else { // goes after the equal deadlines, as a new entry would
+        wait.deadlineIt = deadlines_.emplace_hint(deadlines_.end(), wait.deadlineNs, &wait);
+    } else {
         auto node = std::move(spareDeadlines_.back());
         spareDeadlines_.pop_back();
         node.key() = wait.deadlineNs;
         node.mapped() = &wait;
-        wait.deadlineIt = deadlines_.insert(std::move(node));
+        wait.deadlineIt = deadlines_.insert(deadlines_.end(), std::move(node));
     }
     wait.hasDeadline = true;
     if (!armed_ || wait.deadlineNs < armedForNs_)
