@@ -222,6 +222,10 @@ void SqliteKeyValueStore::open() {
         // Room for every runtime row of a large list: each check updates one, and a page that
         // fell out of a smaller cache is read from the file again on every round.
         exec("PRAGMA cache_size=-16384", "set the cache size");
+        // A page changed again before the next checkpoint is copied into the file once: with
+        // every check rewriting its runtime row, checkpoints a few rounds of a large list apart
+        // copy far fewer pages than one every thousand (the WAL file then stays at about 4 MB).
+        exec("PRAGMA wal_autocheckpoint=4000", "set the checkpoint interval");
         sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         opening_ = false;
     } catch (...) {
