@@ -33,7 +33,7 @@ qint64 checkerRound(PortChecker& checker, const std::vector<int>& ports) {
 void probeBench(const BenchConfig& config) {
     BenchTable table({"services", "rounds", "bare us/check", "checker us/check", "ratio",
                       "notifier us/check", "ratio", "checker ms/round", "failed"});
-    for (int services : config.sizes) {
+    for (int services : config.sizesOr({1000, 10000})) {
         LoopbackFarm farm(services, 4096);
         if (!farm.ok()) {
             std::printf("could not open %d listeners (open-files limit?)\n", services);

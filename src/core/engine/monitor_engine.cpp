@@ -121,13 +121,8 @@ QCoro::Task<> MonitorEngine::runCheck(CheckSlot* slot) {
     const quint64 g = resumeGeneration_;
     const quint64 e = slot->editGeneration;
 
-    ServiceRuntime* startRuntime = runtimeOf(*slot);
-    if (!startRuntime) {
-        startRuntime = &runtimeFor(id);
-        slot->runtime = startRuntime;
-        slot->runtimeLayout = runtimesLayout_;
-    }
-    ServiceRuntime& runtime = *startRuntime;
+    ServiceRuntime* known = runtimeOf(*slot);
+    ServiceRuntime& runtime = known ? *known : runtimeFor(id);
     const ServiceStatus previous =
         runtime.status == ServiceStatus::checking ? ServiceStatus::unknown : runtime.status;
     slot->before = previous;

@@ -196,7 +196,7 @@ private:
             quint64 layout;
         };
         QList<Runtime> runtimes; // each service once
-        // The same ids for the look-up once the list is long (the checks a turn started).
+        // The ids of those told without a check slot, for the look-up once the list is long.
         QSet<QString> runtimeSet;
         bool servicesReset = false;
         bool incidents = false;
